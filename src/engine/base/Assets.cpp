@@ -1,0 +1,55 @@
+#include "engine/base/Assets.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace Assets {
+namespace {
+
+fs::path FindRoot() {
+    const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path installed = programFolder.parent_path() / "share" / "clover-acres";
+    return fs::exists(programFolder / "assets") || !fs::exists(installed) ? programFolder / "assets" : installed;
+}
+
+}  // namespace
+
+std::string PathOf(std::string_view name) {
+    static const fs::path root = FindRoot();
+    return root / name;
+}
+
+bool Exists(std::string_view name) {
+    std::error_code ignored;
+    return fs::is_regular_file(PathOf(name), ignored);
+}
+
+std::string Read(std::string_view name) {
+    const std::ifstream file(PathOf(name), std::ios::binary);
+    if (!file) Fail("cannot read the asset {}: build or install the game again", PathOf(name));
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    return std::move(contents).str();
+}
+
+Json ReadJson(std::string_view name) { return Json::Parse(Read(name), std::string(name)); }
+
+std::vector<std::string> List(std::string_view folder, std::string_view suffix) {
+    std::vector<std::string> names;
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(PathOf(folder), ignored)) {
+        const std::string name = entry.path().filename();
+        if (name.ends_with(suffix)) names.push_back(name.substr(0, name.size() - suffix.size()));
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+}  // namespace Assets

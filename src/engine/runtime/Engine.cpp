@@ -1,0 +1,56 @@
+#include "engine/runtime/Engine.h"
+
+#include "engine/base/Random.h"
+#include "engine/device/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/scene/World.h"
+#include "engine/time/Scheduler.h"
+#include "engine/time/Time.h"
+
+/// In order of construction. The world comes last, since components use the other parts until they are destroyed.
+struct Engine::Parts {
+    explicit Parts(const EngineOptions& options) : screen(options.screenSize) {}
+
+    Time time;
+    Screen screen;
+    Input input;
+    Scheduler scheduler;
+    World world;
+};
+
+Engine::Engine(const EngineOptions& options) : parts_(std::make_unique<Parts>(options)) { Random::Seed(options.seed); }
+
+Engine::~Engine() { parts_->world.Clear(); }
+
+void Engine::RunFrame(double realSeconds) {
+    Parts& parts = *parts_;
+    parts.time.Advance(realSeconds);
+
+    parts.input.BeginFrame();
+    // Pointer calls.
+
+    // Physics.
+
+    parts.world.RunFirstFrames();
+    parts.world.RunUpdates();
+
+    parts.scheduler.RunDue();
+    // Tweens and animations.
+
+    // What came to life since then gets its first-frame call before it is drawn.
+    parts.world.RunFirstFrames();
+    parts.world.RunAfterFrames();
+
+    // Layout and drawing.
+
+    parts.scheduler.RunEndOfFrame();
+    parts.world.DestroyDoomed();
+    // Commit.
+}
+
+void Engine::SetPaused(bool isPaused) { parts_->world.NotifyPaused(isPaused); }
+
+void Engine::Quit() {
+    parts_->world.NotifyQuit();
+    parts_->world.Clear();
+}

@@ -1,0 +1,30 @@
+/// Owns the engine's parts and runs them in order, one frame at a time. It has no window and reads no clock: whoever
+/// drives it says how much time has passed.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/base/Math.h"
+
+struct EngineOptions {
+    Vec2i screenSize{1280, 720};
+    std::uint64_t seed = 1;
+};
+
+class Engine {
+public:
+    explicit Engine(const EngineOptions& options = {});
+    /// Without `Quit` this is like a kill: nothing after the last frame is stored.
+    ~Engine();
+
+    void RunFrame(double realSeconds);
+    /// The application went to the background, or came back.
+    void SetPaused(bool isPaused);
+    /// Makes the quit call, destroys the scenes and commits what that wrote.
+    void Quit();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};

@@ -1,0 +1,1 @@
+#include "framework/events/DispatcherType.h"
