@@ -3,7 +3,7 @@
 from emblems import box, coin, cord, daisy, gleam, padlock, solid, star_points
 from kit import (CREAM, GOLD, INK, LEAF, LEAF_INK, RED, WHITE, WOOD, circle, ellipse, group, iso, path, polygon, rect, save,
                  shadow, tag)
-from wilds import (AMBER_LEAVES, BARK, BLOSSOM, DEEP, HEARTWOOD, LIME, birch, blades, boulder, oak, pine, sapling, shrub)
+from wilds import (AMBER_LEAVES, BARK, BLOSSOM, DEEP, HEARTWOOD, LIME, SANDSTONE, birch, blades, boulder, oak, pine, sapling, shrub)
 
 TUFT, PINK, VIOLET = "#66ad30", "#f78fb3", "#a98bf0"
 
@@ -82,13 +82,17 @@ def forests():
     def lime_oak():
         return oak(LIME)
 
+    def maple():
+        return oak(AMBER_LEAVES, "#7a4510")
+
     stands = ((-85, -95, 1.05), (75, -100, 1), (-165, -20, 0.95), (0, -30, 1.15), (165, -25, 1), (-80, 40, 0.98), (90, 45, 0.92))
     for index, trees in enumerate(((deep_oak, pine, oak, oak, deep_oak, oak, oak), (pine, deep_oak, pine, pine, pine, deep_oak, pine),
-                                   (oak, deep_oak, deep_oak, birch, oak, oak, lime_oak)), 1):
+                                   (oak, deep_oak, deep_oak, birch, oak, oak, lime_oak), (pine, oak, deep_oak, maple, pine, deep_oak, oak)), 1):
         ground(f"forest_{index}", (-260, -392, 520, 404), [group(tree(), at=(x, y - 58), scale=k) for tree, (x, y, k) in zip(trees, stands)])
     ground("blossom", (-94, -198, 188, 224), oak(BLOSSOM, "#8a3a5c"), [daisy(x, y, 7, WHITE, PINK) for x, y in ((-52, -92), (22, -146), (40, -100), (-6, -84), (-26, -134))])
     ground("hedge", (-52, -62, 110, 82), shrub(DEEP), [daisy(x, y, 7) for x, y in ((-26, -16), (-8, -38), (4, -12), (22, -30))])
-    ground("crag", (-190, -200, 390, 250), shadow(10, 4, 184, 44), boulder(-20, -40, 3, moss=True), boulder(95, 0, 1.8), boulder(-105, 6, 1.6, True, True), boulder(0, 26, 0.9), blades(-44, 36, 0.9, LEAF))
+    ground("crag", (-190, -200, 390, 250), shadow(10, 4, 184, 44),
+           [boulder(*spot, tint=SANDSTONE) for spot in ((-20, -40, 3, True), (95, 0, 1.8), (-105, 6, 1.6, True, True), (0, 26, 0.9))], blades(-44, 36, 0.9, LEAF))
 
 
 def boundaries():

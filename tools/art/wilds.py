@@ -4,6 +4,7 @@ from kit import INK, LEAF_INK, ellipse, group, path, polygon, shadow
 
 BARK, HEARTWOOD = "#a8642c", "#f0cd8c"
 LIME, AMBER_LEAVES = ("#6aab2c", "#9bd23e", "#cbec72"), ("#d9822a", "#f5ad38", "#ffd970")
+GRANITE, SANDSTONE = ("#d5dadb", "#a9b0b3", "#858e94"), ("#d0cabe", "#aea89e", "#8e847c")
 BLOSSOM, DEEP = ("#e07fa4", "#f7aac4", "#ffdbe6"), ("#2f7f33", "#45a03c", "#72c452")
 
 
@@ -47,7 +48,7 @@ def shrub(tones=OAK):
     return [shadow(5, 0, 48, 16), crown([(-12, -36, 21), (15, -34, 20), (-29, -14, 17), (29, -13, 17), (0, -12, 22)], tones)]
 
 
-def rock(tint=("#d5dadb", "#a9b0b3", "#858e94"), moss=False):
+def rock(tint, moss):
     top, left, right = tint
     edge = outline([(-46, -2), (-38, -32), (-10, -50), (24, -42), (44, -14), (38, 5), (0, 13)])
     return [path(edge, left, None), polygon([(-38, -32), (-10, -50), (24, -42), (10, -23), (-18, -19)], top, None),
@@ -55,8 +56,8 @@ def rock(tint=("#d5dadb", "#a9b0b3", "#858e94"), moss=False):
             moss and clipped(edge, path("M-50 -20Q-36 -16 -33 -26Q-20 -24 -21 -34Q-6 -36 -10 -54H-50Z", "#86bd4a", None))], edge
 
 
-def boulder(x, y, size, moss=False, flat=False):
-    body, edge = rock(moss=moss)
+def boulder(x, y, size, moss=False, flat=False, tint=GRANITE):
+    body, edge = rock(tint, moss)
     return group(body, path(edge, None, INK, 3 / size), at=(x, y), scale=(size, size * (0.8 if flat else 1)))
 
 
