@@ -348,6 +348,11 @@ def braced_door(width, height, colour):
                                                           ink=CREAM, line=5)]
 
 
+def lifebuoy(r):
+    stripes = circle(0, 0, r, None, RED, 8, stroke_dasharray=r * math.pi / 4, stroke_linecap="butt")
+    return [circle(0, 0, r, None, INK, 13), circle(0, 0, r, None, WHITE, 8), stripes]
+
+
 def spoked(r, turn, colour=WOOD, spokes=6, rim=7):
     """A cart wheel, turned by a share of the angle between its spokes."""
     bars = [group(rod([(0, 0), (r, 0)], colour, rim * 0.6, line=2), rotate=360 * (i + turn) / spokes) for i in range(spokes)]
@@ -410,6 +415,10 @@ def crate(x, y, z=0, size=0.46, h=32, colour="#dca55c", fruit=None):
 
 def ball(r, colour):
     return [circle(0, 0, r, colour, line=1.8), circle(-r * 0.3, -r * 0.35, r * 0.28, light(colour, 0.6), None)]
+
+
+def churn(stripe=None):
+    return [drum(14, 28, STEEL, details=stripe and band(14, 9, 7, stripe)), group(drum(14, 10, STEEL, 8), at=(0, -28)), group(drum(10, 6, STEEL), at=(0, -39))]
 
 
 def sack(colour="#ecd9a8", grain=GOLD):

@@ -3,12 +3,6 @@
 from construction import *
 
 COPPER, BLUE, GREEN, ORANGE, CRUST, PLUM, PINK = "#e08a48", "#4a9be0", "#4fae4a", "#ff9a2e", "#e39a3f", "#9a6cc8", "#f27ba5"
-FACTORIES = []
-
-
-def factory(draw):
-    FACTORIES.append(draw)
-    return draw
 
 
 def begin(rig, ground, *body):
@@ -37,11 +31,6 @@ def cog(r, colour):
     return [polygon(teeth, colour, line=2.5), circle(0, 0, r * 0.48, dark(colour, 0.15), line=1.5), circle(0, 0, r * 0.2, IRON, line=2)]
 
 
-def churn():
-    return [drum(14, 28, STEEL, details=band(14, 9, 7, BLUE)), group(drum(14, 10, STEEL, 8), at=(0, -28)), group(drum(10, 6, STEEL), at=(0, -39))]
-
-
-@factory
 def bakery(rig):
     details = [left(1.0, 2.3, 0, door(36, 62)), right(1.9, 1.3, 34, window(70, 40)), left(1.0, 2.05, 104, porthole())]
     rings = [hoop(r, z, width=1.5, opacity=0.35) for r, z in ((58, 14), (52, 28), (41, 42))]
@@ -60,7 +49,6 @@ def bakery(rig):
     rig.smoke((27, -192))
 
 
-@factory
 def food_processor(rig):
     shading, fill = rounded(GOLD)
     heap = [path("M-58 0Q-26 -14 0 -40Q26 -14 58 0Q0 52 -58 0Z", "#f5b83a", line=2),
@@ -84,7 +72,6 @@ def popcorn(size=1):
     return group(cloud([(-6, 2, 7), (6, 2, 7), (0, -6, 8)], "#fffbea", "#a8742c", 1.6), circle(1, 2, 3.5, "#ffd96a", None), scale=size)
 
 
-@factory
 def popcorn_pot(rig):
     def rim(r, z, i):
         return r * math.cos(math.pi * i / 9), r * ROUND * math.sin(math.pi * i / 9) - z
@@ -107,7 +94,6 @@ def popcorn_pot(rig):
     fire(rig, (-30, -75), 0.85)
 
 
-@factory
 def dairy(rig):
     def patches(width, height, colour):
         return [path(f"M{u} {v}c-8 -16 14 -22 20 -12c18 -4 18 18 4 19c-4 12 -26 8 -24 -7Z", "#4d4340", None) for u, v in ((-6, -14), (70, -66), (88, -8), (8, -68))]
@@ -118,7 +104,7 @@ def dairy(rig):
     details = [left(0.7, 1.95, 0, door(38, 58, BLUE)), left(0.7, 1.95, 90, porthole(13)), right(1.2, 1.2, 30, window())]
     cheese = [drum(22, 16, GOLD), [ellipse(x, y, 3.5, 3, "#e0a020", None) for x, y in ((-11, 1), (4, 6), (14, -1), (-4, -19), (8, -14))]]
     begin(rig, [yard(3, 3, paved=True), cast(0.7, 1.2, 1.5, 1.5)], house(0.7, 1.2, 1.5, 1.5, 84, 60, "#fffdf5", BLUE, texture=patches, details=details),
-          at(2.25, 0.78, 0, masonry(58, 32), group(bottle, at=(0, -32))), rod([(62, -150), (36, -138), (36, -112)], STEEL, 7), at(0.32, 2.55, 0, churn()), at(0.32, 1.25, 0, cheese, group(cheese, at=(2, -16), scale=0.8)))
+          at(2.25, 0.78, 0, masonry(58, 32), group(bottle, at=(0, -32))), rod([(62, -150), (36, -138), (36, -112)], STEEL, 7), at(0.32, 2.55, 0, churn(BLUE)), at(0.32, 1.25, 0, cheese, group(cheese, at=(2, -16), scale=0.8)))
     rig.add("cap", drum(33, 13, RED), iso(2.25, 0.78, 258), y=rig.swing(0, -9, 3), rotation=rig.swing(-4, 4, 2))
     rig.add("dasher", [rod([(0, 0), (0, -52)], "#f0cf94", 4, line=2), rod([(-10, -52), (10, -52)], "#f0cf94", 4, line=2)], iso(0.9, 0.5, 26), y=rig.swing(0, -16, 4))
     rig.add("tub", drum(25, 42, WOOD, 19, WHITE, [hoop(24, 8, IRON, 4), hoop(21, 28, IRON, 4)]), iso(0.9, 0.5), scaleY=rig.swing(0.96, 1.03, 4))
@@ -130,7 +116,6 @@ def cane(lean, height=78):
                  rod([(0, 0), (0, -height)], "#b9d957", 5, LEAF_INK, 2), path("".join(f"M-3 {-v}h6" for v in range(14, height, 16)), ink=LEAF_INK, line=2), rotate=lean)
 
 
-@factory
 def sugar_mill(rig):
     def timbered(width, height, colour):
         return path(f"M3 0V-70M{width - 3:.0f} 0V-70M0 -62H{width:.0f}M3 -3L28 -62M{width - 3:.0f} -3l-25 -59", ink=TIMBER, line=7)
@@ -152,7 +137,6 @@ def sugar_mill(rig):
     rig.smoke(iso(2.28, 1.8, 244))
 
 
-@factory
 def country_kitchen(rig):
     shading, fill = rounded(COPPER)
     handles = [[ellipse(side * 66, -60, 13, 10, None, INK, 10), ellipse(side * 66, -60, 13, 10, None, GOLD, 4)] for side in (-1, 1)]
@@ -171,7 +155,6 @@ def country_kitchen(rig):
     rig.smoke(iso(2.38, 2.13, 228), size=0.7)
 
 
-@factory
 def tailor(rig):
     def spool(turn):
         thread = [path(f"M-42 {-z}A42 24 0 0 0 42 {-z - 5}", ink=dark(PINK, 0.25), line=2) for z in (v + turn * 10 for v in range(8, 78, 10))]
@@ -198,7 +181,6 @@ def taco():
     return [filling, path("M-33 6C-33 -36 33 -36 33 6Z", "#ffcf4d"), [circle(x, y, 1.8, "#d9952a", None) for x, y in ((-16, -4), (-2, -14), (6, -2), (17, -8))]]
 
 
-@factory
 def taco_stand(rig):
     adobe, teal = "#f5b877", "#2fb5ad"
 
@@ -222,7 +204,6 @@ def taco_stand(rig):
     rig.smoke(iso(2.0, 0.7, 70), size=0.8, drift=2.6)
 
 
-@factory
 def juice_press(rig):
     def screw(turn):
         return [rect(-10, -128, 20, 128, STEEL, 4), [path(f"M-12 {-v - turn * 12:.0f}l24 -7", ink=IRON, line=4) for v in range(2, 110, 12)]]
@@ -252,7 +233,7 @@ def juice_press(rig):
 
 
 def main():
-    for draw in FACTORIES:
+    for draw in (bakery, food_processor, popcorn_pot, dairy, sugar_mill, country_kitchen, tailor, taco_stand, juice_press):
         rig = Rig(draw.__name__, "farm/factories")
         draw(rig)
         rig.save()

@@ -67,7 +67,7 @@ def order_note(done):
 
 
 def market():
-    """The bare stall. Its keeper stands at the open right end of the counter."""
+    """The bare stall; `market_goods` is laid over it once the market is open."""
     cloth = [rect(u, -44, 22, 24, CREAM if i % 2 else "#4fae4a", 5, line=2) for i, u in enumerate(range(0, 154, 22))]
     return [yard(3, 3, paved=True), cast(0.9, 0.75, 1.7, 2.05), box(2.45, 0.75, 0.14, 2.05, 140, WOOD, texture=planks), post(2.5, 0.75, 160, TIMBER),
             [post(1.3, y, 152, TIMBER) for y in (2.8, 0.75)], box(0.72, 0.75, 0.68, 2.05, 44, WOOD, texture=planks), left(0.72, 2.8, 0, cloth),
@@ -89,12 +89,15 @@ def gift():
     def ribbon(inset, z, h):
         return [side(x, y, z, rect(-7, -h, 14, h, tone, line=2)) for side, x, y, tone in ((left, inset, 0.5, GOLD), (right, 0.5, inset, dark(GOLD, 0.12)))]
 
+    def centred(*parts):
+        return group(parts, at=(0, -middle[1]))
+
     def dots(width, height, colour):
         return [circle(u, -v, 3, light(colour, 0.7), None) for u, v in ((8, 10), (11, 26), (40, 9), (42, 25))]
 
     bow = [[group(path("M0 0C-8 -32 -38 -28 -29 -7C-24 3 -8 2 0 0Z", GOLD), path("M-4 -3Q-16 -17 -22 -11Q-18 -3 -4 -3Z", dark(GOLD), None), scale=(side, 1))
             for side in (-1, 1)], circle(0, -2, 7, GOLD)]
-    middle, centred = iso(0.5, 0.5), lambda *parts: group(parts, at=(0, 37.5))
+    middle = iso(0.5, 0.5)
     rig.add("shadow", shadow(3, 3, 54, 29), middle, None)
     rig.add("body", centred(box(0.17, 0.17, 0.66, 0.66, 42, pink, texture=dots), ribbon(0.17, 0, 42)), middle,
             rotation=[[0, 0], [0.9, 0], [1.05, -8], [1.2, 8], [1.35, -6], [1.5, 4], [1.65, 0], [2, 0]], scaleY=[[0, 1], [0.7, 1], [0.9, 0.88], [1.1, 1.08], [1.6, 1], [2, 1]])
@@ -171,13 +174,12 @@ def harbor(locked):
                    [path(f"M{u} -30l9 -14h11l-9 14Z", RED, None) for u in (-39, -12, 15)])
         return [base, holes, hut, left(3.5, 2.1, z + 32, [group(rect(-34, -6, 68, 12, "#c9a574", 2), rotate=turn) for turn in (24, -24)]), mast,
                 rod([iso(0.6, 1.7, z + 5), iso(1.9, 1.45, z + 5)], wood, 9), bar, at(4.3, 0.7, z, barrel(HOLLOW)), piles]
-    ring = [circle(0, 0, 14, None, INK, 14), circle(0, 0, 14, None, WHITE, 9), circle(0, 0, 14, None, RED, 9, stroke_dasharray="11 11", stroke_linecap="butt")]
     crane = [polyline([tip, head, iso(1.75, 2.2, z + 122)], line=2), mast, rod([iso(1.75, 2.2, z + 112), tip], "#f0b040", 10), at(1.75, 2.2, z + 92, drum(13, 22, IRON)), right(1.3, 2.08, z + 52, spoked(17, 0, RED, rim=4)),
              polyline([tip, iso(-0.05, 2.2, z + 128)]), crate(-0.27, 1.98, z + 72, 0.44), [polyline([iso(-0.05, 2.2, z + 134), corner], line=2) for corner in floor(-0.27, 1.98, 0.44, 0.44, z + 104)],
              circle(*tip, 9, IRON), circle(*tip, 3, STEEL, None)]
     coil = [ellipse(0, -v, r, r * ROUND, "#f3dcae", line=2) for v, r in ((0, 20), (5, 19), (6, 12), (6, 5))]
     return [base, hut, crane, crate(2.55, 2.15, z, 0.55, 38), crate(2.6, 2.2, z + 38), crate(2.45, 1.6, z, fruit=RED, h=22), at(4.6, 0.6, z, barrel()), at(4.15, 0.5, z, barrel()), at(2.5, 0.55, z, sack()),
-            at(0.85, 0.8, z, coil), post(3.3, 0.14, 80, TIMBER, 46, 5), at(3.3, 0.14, 146, lantern()), piles, right(1.7, 0.02, 16, ring)]
+            at(0.85, 0.8, z, coil), post(3.3, 0.14, 80, TIMBER, 46, 5), at(3.3, 0.14, 146, lantern()), piles, right(1.7, 0.02, 16, lifebuoy(14))]
 
 
 def main():
