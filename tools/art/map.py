@@ -11,7 +11,7 @@ import random
 from kit import ASSETS, GRASS, PATH, iso
 
 OBSTACLE_SEED, SCENERY_SEED = 11, 5
-LEFT, BOTTOM, RIGHT, TOP = -26, -17, 33, 26
+LEFT, BOTTOM, RIGHT, TOP = -29, -18, 33, 29  # The widest view can still centre on the harbor and on the mine.
 
 # Cell rectangles are (x, y, width, height).
 HOME = (0, -5, 26, 24)
@@ -21,7 +21,7 @@ FIRST_GAME = [(2, 2, 4, 4), (8, -4, 3, 3)]
 TUTORIAL = dict(Cage=(0, 7, 4, 4), Factory=(1, -3, 3, 3), Land=(0, 2, 2, 2))
 TUTORIAL_TREE = (12, -5)
 GRANDFATHER = (7, -1, 7, 2)
-YARD = (0, -5, 15, 16)  # Only hand-placed obstacles stand here.
+YARD = (0, -5, 17, 17)  # Only hand-placed obstacles stand here.
 ROAD_X, ROAD_Y = -1, -6
 START = [1.7, 3.6]
 POND = (32.5, -13.5)
@@ -115,7 +115,7 @@ def locked_area(chance, index, name, rect, requires, large):
     x, y = sign_cell(rect)
     in_front_of_sign = cells((x - 2, y - 2, 4, 4)) | cells((x - 4, y - 4, 3, 3))
     kinds = [large[i % len(large)] for i in range(6 + index // 3)] + chance.sample(SMALL, 5)
-    inner = (rect[0] + 1, rect[1] + 1, rect[2] - 1, rect[3] - 1)
+    inner = (rect[0] + 1, rect[1] + 1, rect[2] - 2, rect[3] - 2)
     return dict(name=name, **footprint(rect), requires=requires, sign=world(x, y),
                 obstacles=strew(chance, inner, kinds, in_front_of_sign), boundary=boundary(rect))
 
@@ -135,7 +135,7 @@ def shore(y, out=0):
 
 
 def coast(out, ripple=0.0):
-    return [world(shore(y / 2, out) + ripple * math.sin(y * 1.1), y / 2) for y in range(-72, 60, 1 if ripple else 2)]
+    return [world(shore(y / 2, out) + ripple * math.sin(y * 1.1), y / 2) for y in range(-72, 66, 1 if ripple else 2)]
 
 
 def fill(name, colour, points):
@@ -152,7 +152,7 @@ def sea_shapes():
     ends = [band[2] for band in bands[1:]] + [4.4]
     shapes = [stroke("dune_edge", "#74b437", 0.22, coast(-3.2, 0.1))]
     shapes += [fill(name, colour, coast(out, ripple) + coast(end + 0.4)[::-1]) for (name, colour, out, ripple), end in zip(bands, ends)]
-    return shapes + [fill("deep_sea", "#43b0e8", coast(4.4, 0.04) + [[LEFT - 8, BOTTOM - 6]]), stroke("foam", "#ffffff", 0.13, coast(0, 0.12))]
+    return shapes + [fill("deep_sea", "#43b0e8", coast(4.4, 0.04) + [[LEFT - 12, BOTTOM - 6]]), stroke("foam", "#ffffff", 0.13, coast(0, 0.12))]
 
 
 def pond_shapes():
@@ -276,7 +276,7 @@ def layout():
         "grandfather": dict(at=world(11.5, 0.5), minX=x, maxX=x + width, minY=y, maxY=y + height),
         "truck": dict(path=[world(6.6, ROAD_Y), world(52, ROAD_Y)]),
         "ship": dict(path=[world(-24.6, -5.5), world(-24.6, -42)]),
-        "canoe": dict(path=[world(-22.6, 17), world(-22.6, 1)]),
+        "canoe": dict(path=[world(-23.8, 18), world(-23.8, 2)]),
         "seaView": dict(targetX=-3, targetY=-3),
         "obstacles": home_obstacles(standing),
         "areas": [locked_area(standing, index, *area) for index, area in enumerate(AREAS)],
