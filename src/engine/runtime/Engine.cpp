@@ -1,5 +1,6 @@
 #include "engine/runtime/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
@@ -9,10 +10,11 @@
 
 /// In order of construction. The world comes last, since components use the other parts until they are destroyed.
 struct Engine::Parts {
-    explicit Parts(const EngineOptions& options) : screen(options.screenSize) {}
+    explicit Parts(const EngineOptions& options) : screen(options.screenSize), audio(options.opensSoundDevice) {}
 
     Time time;
     Screen screen;
+    Audio audio;
     Input input;
     Scheduler scheduler;
     World world;
@@ -25,6 +27,7 @@ Engine::~Engine() { parts_->world.Clear(); }
 void Engine::RunFrame(double realSeconds) {
     Parts& parts = *parts_;
     parts.time.Advance(realSeconds);
+    parts.audio.Advance(realSeconds);
 
     parts.input.BeginFrame();
     // Pointer calls.
@@ -45,10 +48,14 @@ void Engine::RunFrame(double realSeconds) {
 
     parts.scheduler.RunEndOfFrame();
     parts.world.DestroyDoomed();
+    parts.audio.Output();
     // Commit.
 }
 
-void Engine::SetPaused(bool isPaused) { parts_->world.NotifyPaused(isPaused); }
+void Engine::SetPaused(bool isPaused) {
+    parts_->audio.SetPaused(isPaused);
+    parts_->world.NotifyPaused(isPaused);
+}
 
 void Engine::Quit() {
     parts_->world.NotifyQuit();

@@ -10,6 +10,8 @@
 struct EngineOptions {
     Vec2i screenSize{1280, 720};
     std::uint64_t seed = 1;
+    /// Without the device, sounds keep their timing but are not heard.
+    bool opensSoundDevice = false;
 };
 
 class Engine {
