@@ -3,6 +3,7 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
 
 #include "engine/scene/Object.h"
 
@@ -30,4 +31,15 @@ public:
     /// A box in the world that holds all that `Draw` paints.
     virtual Box Bounds() const = 0;
     virtual void Draw(Painter& painter) = 0;
+
+protected:
+    // A subclass that overrides these calls them too.
+    void Enabled() override;
+    void Disabled() override;
+
+private:
+    friend class Graphics;
+
+    std::size_t slot_ = 0;
+    std::uint64_t serial_ = 0;  // Breaks ties in the order: the first to have been enabled is behind.
 };

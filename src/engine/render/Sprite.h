@@ -7,6 +7,7 @@
 
 #include "engine/base/Math.h"
 
+class Bitmap;
 struct SpriteData;
 
 /// The unit of the art and of the UI.
@@ -21,6 +22,8 @@ public:
     static Sprite Named(std::string_view name);
     /// Empty when there is no such sprite.
     static Sprite Find(std::string_view name);
+    /// One pixel to the art unit, with the pivot in the centre.
+    static Sprite FromBitmap(Bitmap pixels, std::string name = {});
 
     explicit operator bool() const { return data_ != nullptr; }
     bool operator==(const Sprite&) const = default;

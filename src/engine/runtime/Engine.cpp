@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
@@ -17,6 +18,7 @@ struct Engine::Parts {
     Audio audio;
     Input input;
     Scheduler scheduler;
+    Graphics graphics;
     World world;
 };
 
