@@ -2,18 +2,29 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
+#include "engine/device/Analytics.h"
+#include "engine/device/Device.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
+#include "engine/store/Prefs.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
 
 /// In order of construction. The world comes last, since components use the other parts until they are destroyed.
 struct Engine::Parts {
-    explicit Parts(const EngineOptions& options) : screen(options.screenSize), audio(options.opensSoundDevice) {}
+    explicit Parts(const EngineOptions& options)
+        : prefs(options.saveFolder),
+          device(options.device, options.clock, options.saveFolder),
+          analytics(options.saveFolder),
+          screen(options.screenSize),
+          audio(options.opensSoundDevice) {}
 
     Time time;
+    Prefs prefs;
+    Device device;
+    Analytics analytics;
     Screen screen;
     Audio audio;
     Input input;
@@ -51,15 +62,20 @@ void Engine::RunFrame(double realSeconds) {
     parts.scheduler.RunEndOfFrame();
     parts.world.DestroyDoomed();
     parts.audio.Output();
-    // Commit.
+    parts.prefs.Commit();
 }
 
 void Engine::SetPaused(bool isPaused) {
     parts_->audio.SetPaused(isPaused);
     parts_->world.NotifyPaused(isPaused);
+    // A paused application may be ended without another frame.
+    Prefs::Save();
+    parts_->prefs.Commit();
 }
 
 void Engine::Quit() {
     parts_->world.NotifyQuit();
     parts_->world.Clear();
+    Prefs::Save();
+    parts_->prefs.Commit();
 }

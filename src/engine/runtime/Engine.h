@@ -4,12 +4,21 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/base/Math.h"
+#include "engine/device/DateTime.h"
+#include "engine/device/DeviceInfo.h"
 
 struct EngineOptions {
     Vec2i screenSize{1280, 720};
     std::uint64_t seed = 1;
+    /// The folder of save.db. When empty, the store lives in memory only.
+    std::string saveFolder;
+    /// Where the simulated clock starts; none for the system's clock.
+    std::optional<DateTime> clock = DateTime{2027, 3, 10, 9, 0, 0};
+    DeviceInfo device;
     /// Without the device, sounds keep their timing but are not heard.
     bool opensSoundDevice = false;
 };

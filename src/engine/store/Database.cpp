@@ -1,0 +1,73 @@
+#include "engine/store/Database.h"
+
+#include <sqlite3.h>
+
+#include "engine/store/Files.h"
+
+Database::Database(std::string path, Access access) : path_(std::move(path)), connection_(nullptr, sqlite3_close) {
+    const std::string address = Files::UrlOf(path_) + (access == Access::ReadFrozen ? "?immutable=1" : "");
+    const int mode = SQLITE_OPEN_READWRITE | (access == Access::Write ? SQLITE_OPEN_CREATE : 0);
+    sqlite3* connection = nullptr;
+    const int status = sqlite3_open_v2(address.c_str(), &connection, mode | SQLITE_OPEN_URI, nullptr);
+    connection_.reset(connection);
+    Check(status);
+    if (access != Access::Write) sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+void Database::Execute(const char* sql) const {
+    Check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
+}
+
+std::string Database::Image() const {
+    sqlite3_int64 size = 0;
+    const std::unique_ptr<void, void (*)(void*)> bytes(sqlite3_serialize(connection_.get(), "main", &size, 0),
+                                                       sqlite3_free);
+    if (!bytes) Check(SQLITE_NOMEM);
+    return {static_cast<const char*>(bytes.get()), static_cast<std::size_t>(size)};
+}
+
+void Database::Check(int status) const {
+    if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return;
+    // The statements are fixed, so a plain error means that the table is not the one they were written for.
+    const bool isDamage = status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
+    throw DatabaseError(path_ + ": " + sqlite3_errstr(status), isDamage);
+}
+
+Database::Statement::Statement(const Database& database, const char* sql)
+    : database_(database), statement_(nullptr, sqlite3_finalize) {
+    sqlite3_stmt* statement = nullptr;
+    database.Check(sqlite3_prepare_v2(database.connection_.get(), sql, -1, &statement, nullptr));
+    statement_.reset(statement);
+}
+
+void Database::Statement::Run(const std::string& first, const PrefValue* second) {
+    sqlite3_stmt* statement = statement_.get();
+    const auto bindText = [statement](int index, const std::string& text) {
+        return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    };
+    sqlite3_reset(statement);
+    database_.Check(bindText(1, first));
+    if (const auto* integer = std::get_if<std::int64_t>(second)) sqlite3_bind_int64(statement, 2, *integer);
+    if (const auto* real = std::get_if<double>(second)) sqlite3_bind_double(statement, 2, *real);
+    if (const auto* text = std::get_if<std::string>(second)) database_.Check(bindText(2, *text));
+    Step();
+}
+
+bool Database::Statement::Step() {
+    const int status = sqlite3_step(statement_.get());
+    database_.Check(status);
+    return status == SQLITE_ROW;
+}
+
+std::optional<PrefValue> Database::Statement::Column(int index) const {
+    sqlite3_stmt* statement = statement_.get();
+    switch (sqlite3_column_type(statement, index)) {
+        case SQLITE_INTEGER: return std::int64_t{sqlite3_column_int64(statement, index)};
+        case SQLITE_FLOAT: return sqlite3_column_double(statement, index);
+        case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+            return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, index)));
+        }
+        default: return {};
+    }
+}

@@ -1,0 +1,58 @@
+/// A thin owner of an SQLite connection and of its statements. Every failure throws a `DatabaseError`.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/store/PrefValue.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+struct DatabaseError : std::runtime_error {
+    DatabaseError(const std::string& message, bool damaged) : runtime_error(message), isDamage(damaged) {}
+
+    /// The file's contents are at fault, and not the disk or the permissions.
+    bool isDamage;
+};
+
+class Database {
+public:
+    enum class Access {
+        /// Leaves the file and its log as they are.
+        Read,
+        /// Needs no right to write in the folder, but does not see the log.
+        ReadFrozen,
+        Write,
+    };
+
+    class Statement {
+    public:
+        Statement(const Database& database, const char* sql);
+
+        /// Runs the statement to its end with one or two parameters.
+        void Run(const std::string& first, const PrefValue* second = nullptr);
+        /// Moves to the next row; false after the last.
+        bool Step();
+        /// None for a null or a blob.
+        std::optional<PrefValue> Column(int index) const;
+
+    private:
+        const Database& database_;
+        std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_;
+    };
+
+    Database(std::string path, Access access);
+
+    void Execute(const char* sql) const;
+    /// The bytes of a file that holds the whole database.
+    std::string Image() const;
+
+private:
+    void Check(int status) const;
+
+    std::string path_;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+};
