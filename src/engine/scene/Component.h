@@ -63,6 +63,9 @@ public:
     virtual void ApplicationQuit() {}
 
 protected:
+    /// When the component is added, and when its object gets another parent or another place among its siblings;
+    /// active or not.
+    virtual void Attached() {}
     /// Once, when the object first becomes active. The fields are wired by then.
     virtual void Created() {}
     virtual void Enabled() {}

@@ -66,6 +66,7 @@ void Object::SetParent(Object* parent, Keep keep) {
         scale_ = {Length(place.x) * mirror, Length(place.y)};
     }
     MarkMoved();
+    NotifyAttached();
     RefreshActivity();
 }
 
@@ -73,6 +74,11 @@ void Object::SetSiblingIndex(int index) {
     auto& siblings = parent_->children_;
     std::unique_ptr<Object> self = TakeFromParent();
     siblings.insert(siblings.begin() + std::clamp(index, 0, parent_->ChildCount()), std::move(self));
+    NotifyAttached();
+}
+
+void Object::NotifyAttached() {
+    for (std::size_t index = 0; index < components_.size(); ++index) components_[index]->Attached();
 }
 
 void Object::SetActive(bool isActive) {
@@ -105,6 +111,7 @@ void Object::Destroy(float delay) {
 void Object::Adopt(Component* component) {
     components_.emplace_back(component);
     component->owner_ = this;
+    component->Attached();
     component->Refresh();
 }
 

@@ -150,6 +150,7 @@ private:
     void Adopt(Component* component);
     [[noreturn]] void FailToFind(const std::type_info& type) const;
     std::unique_ptr<Object> TakeFromParent();
+    void NotifyAttached();
     void RefreshActivity();
     void MarkMoved();
     void RefreshPlace() const;

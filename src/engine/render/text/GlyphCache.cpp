@@ -1,0 +1,59 @@
+#include "engine/render/text/GlyphCache.h"
+
+#include "engine/render/text/Font.h"
+#include "engine/time/Time.h"
+
+namespace {
+
+constexpr int PageSize = 1024;
+/// Beyond this the cache starts afresh, since most of it is then sizes that have gone out of use.
+constexpr std::size_t MaxPages = 8;
+/// Clear pixels around each glyph, for sampling between pixels.
+constexpr int Gutter = 1;
+constexpr Pixel NoInk{255, 255, 255, 0};
+
+Bitmap ToBitmap(const GlyphCoverage& coverage) {
+    Bitmap bitmap(coverage.size + 2 * Gutter, NoInk);
+    auto ink = coverage.pixels.begin();
+    for (int y = 0; y < coverage.size.y; ++y) {
+        for (int x = 0; x < coverage.size.x; ++x) bitmap.At(x + Gutter, y + Gutter).a = *ink++;
+    }
+    return bitmap;
+}
+
+}  // namespace
+
+const GlyphCache::Glyph& GlyphCache::Find(const Key& key) {
+    // Only before the first text of a frame: later, the draw list points at the pages.
+    if (std::exchange(lastFrame_, Time::Frame()) != Time::Frame() && pages_.size() > MaxPages) {
+        glyphs_.clear();
+        pages_.clear();
+    }
+    const auto known = glyphs_.find(key);
+    return known != glyphs_.end() ? known->second : glyphs_.emplace(key, Add(key)).first->second;
+}
+
+GlyphCache::Glyph GlyphCache::Add(const Key& key) {
+    const GlyphCoverage coverage = key.font->Rasterize(key.character, key.size, key.outline);
+    if (coverage.pixels.empty()) return {};
+
+    const Bitmap bitmap = ToBitmap(coverage);
+    const Vec2i size = bitmap.Size();
+    const Vec2i corner = Allocate(size);
+    pages_.back()->Update(bitmap, corner);
+
+    const Vec2i offset = coverage.offset - Gutter;
+    constexpr float Texel = 1.f / PageSize;
+    return {pages_.back().get(), {offset, offset + size}, {Vec2(corner) * Texel, Vec2(corner + size) * Texel}};
+}
+
+Vec2i GlyphCache::Allocate(Vec2i size) {
+    if (cursor_.x + size.x > PageSize) cursor_ = {0, cursor_.y + std::exchange(shelfHeight_, 0)};
+    if (pages_.empty() || cursor_.y + size.y > PageSize) {
+        pages_.push_back(std::make_unique<Texture>(Bitmap({PageSize, PageSize}, NoInk)));
+        cursor_ = {};
+        shelfHeight_ = 0;
+    }
+    shelfHeight_ = std::max(shelfHeight_, size.y);
+    return std::exchange(cursor_, cursor_ + Vec2i{size.x, 0});
+}

@@ -1,0 +1,43 @@
+/// The base of the widgets that show something, and the two that change how a whole branch shows.
+#pragma once
+
+#include "engine/ui/UiRect.h"
+
+class Graphic : public Widget {
+public:
+    Color color;
+    bool blocksPointer = true;
+    /// When set, only the points of the rectangle for which it answers true stop the pointer: a mask with a hole.
+    std::function<bool(Vec2 local)> hitFilter;
+    /// When set, multiplies the colour at each corner drawn; it is given the place as shares of the rectangle.
+    std::function<Color(Vec2 share)> shade;
+
+    bool Blocks(Vec2 local) const override { return blocksPointer && (!hitFilter || hitFilter(local)); }
+    void Paint(Painter& painter, const UiScope& scope) final;
+
+private:
+    virtual void PaintTinted(Painter& painter, Color tint) = 0;
+};
+
+/// Fades, or switches off, its object and all below it.
+class AlphaGroup : public Widget {
+public:
+    float alpha = 1;
+    /// When false, the controls below still stop the pointer but do nothing.
+    bool interactable = true;
+    bool blocksPointer = true;
+
+    void Narrow(UiScope& scope) const override {
+        scope.tint.a *= Clamp01(alpha);
+        scope.blocksPointer &= blocksPointer;
+    }
+};
+
+/// Keeps the drawing and the pointer hits of its object and all below it inside its upright rectangle.
+class Clip : public Widget {
+public:
+    void Narrow(UiScope& scope) const override {
+        const Box box = Owner().ToWorld().Bounds(Rect().LocalBox());
+        scope.clip = box.Intersected(scope.clip.value_or(box));
+    }
+};
