@@ -6,11 +6,14 @@
 #include "engine/device/Device.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/input/WorldPointer.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
 #include "engine/store/Prefs.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 
 /// In order of construction. The world comes last, since components use the other parts until they are destroyed.
 struct Engine::Parts {
@@ -29,6 +32,9 @@ struct Engine::Parts {
     Audio audio;
     Input input;
     Scheduler scheduler;
+    Tweens tweens;
+    Physics physics;
+    WorldPointer worldPointer;
     Graphics graphics;
     World world;
 };
@@ -45,13 +51,14 @@ void Engine::RunFrame(double realSeconds) {
     parts.input.BeginFrame();
     // Pointer calls.
 
-    // Physics.
+    parts.worldPointer.Dispatch();
+    parts.physics.Advance();
 
     parts.world.RunFirstFrames();
     parts.world.RunUpdates();
 
     parts.scheduler.RunDue();
-    // Tweens and animations.
+    parts.tweens.Advance();
 
     // What came to life since then gets its first-frame call before it is drawn.
     parts.world.RunFirstFrames();

@@ -1,0 +1,74 @@
+/// A state machine whose states are the clips of a file under assets/rigs and whose parts are objects: "." is its own
+/// object, any other name a descendant. Clips move them from where they stood when the animator first ran.
+#pragma once
+
+#include <map>
+
+#include "engine/animation/ClipPlayer.h"
+#include "engine/scene/Component.h"
+
+class Animator;
+
+/// Watches one state of an animator.
+class StateBehaviour {
+public:
+    virtual ~StateBehaviour() = default;
+
+    virtual void StateEntered(Animator& /*animator*/) {}
+    /// `progress` is 1 at the end of the clip's first lap.
+    virtual void StateUpdated(Animator& /*animator*/, float /*progress*/) {}
+    virtual void StateLeft(Animator& /*animator*/) {}
+};
+
+class Animator : public Component {
+public:
+    explicit Animator(const std::string& fileName) : player_(ClipSet::Load(fileName)) {}
+
+    /// Enters the state now, from its beginning. Throws when there is no such clip.
+    void Play(std::string_view state) { Enter(player_.Set().ClipNamed(state)); }
+    const std::string& State() const { return player_.Current().name; }
+    float Progress() const { return player_.Progress(); }
+    float Speed() const { return speed_; }
+    void SetSpeed(float speed);
+
+    // The parameters that the file's transitions test. One that was never set is 0, or false.
+    void SetFloat(const std::string& name, float value) { parameters_[name] = value; }
+    float GetFloat(const std::string& name) const;
+    void SetBool(const std::string& name, bool value) { SetFloat(name, value ? 1 : 0); }
+    bool GetBool(const std::string& name) const { return GetFloat(name) != 0; }
+    /// A trigger stays set until a transition takes it.
+    void SetTrigger(const std::string& name) { SetBool(name, true); }
+    void ResetTrigger(const std::string& name) { SetBool(name, false); }
+
+    void AddBehaviour(std::string_view state, std::unique_ptr<StateBehaviour> behaviour);
+
+private:
+    /// An object that a part stands for, and which of its properties some clip animates.
+    struct Binding {
+        Handle<Object> object;
+        Vec2 position;
+        float rotation;
+        Vec2 scale;
+        unsigned properties = 0;
+
+        bool Animates(std::initializer_list<Track::Property> any) const;
+        void Apply(const PartPose& pose) const;
+    };
+
+    void FirstFrame() override;
+    void Enabled() override { player_.SetSpeed(speed_); }
+    void Disabled() override { player_.SetSpeed(0); }
+    void AfterFrame() override;
+
+    void Enter(const Clip& state);
+    bool IsMet(const Transition& transition) const;
+    template <class Call>
+    void TellBehaviours(Call call);
+
+    ClipPlayer player_;
+    float speed_ = 1;
+    bool isPosed_ = false;  // The objects already hold the final pose of a clip that has ended.
+    std::map<std::string, float> parameters_;
+    std::vector<Binding> bindings_;
+    std::vector<std::pair<const Clip*, std::unique_ptr<StateBehaviour>>> behaviours_;
+};
