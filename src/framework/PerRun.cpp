@@ -1,0 +1,5 @@
+#include "framework/PerRun.h"
+
+#include "engine/scene/World.h"
+
+const Tracked& CurrentRun() { return World::Persistent(); }

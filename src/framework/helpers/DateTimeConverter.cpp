@@ -1,0 +1,14 @@
+#include "framework/helpers/DateTimeConverter.h"
+
+#include "engine/device/Device.h"
+#include "framework/helpers/Util.h"
+
+DateTime DateTimeConverter::ToDateTime(const std::string& time) {
+    return DateTime::Parse(time).value_or(DateTime{1999});
+}
+
+std::string DateTimeConverter::ToCountDown(DateTime pointTime) {
+    constexpr int SecondsPerDay = 86400;
+    const std::int64_t left = pointTime.ToSeconds() - Device::Now().ToSeconds();
+    return left > 0 ? Util::ConvertTimeClock(static_cast<int>(left % SecondsPerDay)) : "";
+}

@@ -1,0 +1,26 @@
+/// A moment from which time is measured: the time away, a cool-down, the length of a run.
+///
+/// Saves hold moments on the game clock, which has no year and gives every month 30 days, so its differences are wrong
+/// across a month's end. A stamp therefore keeps the absolute time too, in a second entry beside the stored one.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+struct Stamp {
+    /// As `Util::timeNow` reads.
+    int gameClock = 0;
+    /// Seconds since 1970 in universal time.
+    std::int64_t absolute = 0;
+
+    static Stamp Now();
+    /// The moment that a bare reading of the game clock most likely stands for.
+    static Stamp FromGameClock(int gameClock);
+    /// Seconds since this moment; 0 when the clock has been set back before it.
+    int Age() const;
+
+    /// Stores the game clock under `key` and the absolute time beside it.
+    static void Write(std::string_view key, Stamp stamp = Now());
+    /// The age of the stamp under `key`; 0 when there is none, or it is 0 or less.
+    static int SecondsSince(std::string_view key);
+};
