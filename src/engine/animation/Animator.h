@@ -60,7 +60,7 @@ private:
     void Disabled() override { player_.SetSpeed(0); }
     void AfterFrame() override;
 
-    void Enter(const Clip& state);
+    void Enter(const AnimationClip& state);
     bool IsMet(const Transition& transition) const;
     template <class Call>
     void TellBehaviours(Call call);
@@ -70,5 +70,5 @@ private:
     bool isPosed_ = false;  // The objects already hold the final pose of a clip that has ended.
     std::map<std::string, float> parameters_;
     std::vector<Binding> bindings_;
-    std::vector<std::pair<const Clip*, std::unique_ptr<StateBehaviour>>> behaviours_;
+    std::vector<std::pair<const AnimationClip*, std::unique_ptr<StateBehaviour>>> behaviours_;
 };

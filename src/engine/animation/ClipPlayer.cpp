@@ -5,7 +5,7 @@
 ClipPlayer::ClipPlayer(std::shared_ptr<const ClipSet> set)
     : set_(std::move(set)), clip_(set_->start), loops_(clip_->loops), markedAt_(Time::Now()) {}
 
-void ClipPlayer::Play(const Clip& clip, bool loops) {
+void ClipPlayer::Play(const AnimationClip& clip, bool loops) {
     // What has never been shown has nothing to fade from.
     if (!poses_.empty()) fadingOut_ = Sample();
     fadeStart_ = Time::Now();

@@ -9,10 +9,10 @@ public:
     explicit ClipPlayer(std::shared_ptr<const ClipSet> set);
 
     const ClipSet& Set() const { return *set_; }
-    const Clip& Current() const { return *clip_; }
+    const AnimationClip& Current() const { return *clip_; }
 
     /// From its beginning, fading out of the present pose.
-    void Play(const Clip& clip, bool loops);
+    void Play(const AnimationClip& clip, bool loops);
     float Speed() const { return speed_; }
     void SetSpeed(float speed);
     /// Laps of the clip played so far: 1 at its end, and beyond that when it loops.
@@ -30,7 +30,7 @@ private:
     float FadeShare() const;
 
     std::shared_ptr<const ClipSet> set_;
-    const Clip* clip_;
+    const AnimationClip* clip_;
     bool loops_;
     float speed_ = 1;
     double markedAt_;  // The game time at which `elapsedAtMark_` held.

@@ -59,7 +59,8 @@ ClipSet::ClipSet(std::string setName, const Json& file)
     : name(std::move(setName)), blend(file.Float("blend", DefaultBlend)) {
     ReadParts(file);
     for (const auto& [clipName, entry] : file["clips"].Members()) {
-        Clip& clip = clips.emplace_back(Clip{clipName, entry["length"].Float(), entry.Bool("loop", false), {}});
+        AnimationClip& clip =
+            clips.emplace_back(AnimationClip{clipName, entry["length"].Float(), entry.Bool("loop", false), {}});
         if (clip.length <= 0) entry.Reject("the length must be above 0");
         for (const auto& [target, keys] : entry["tracks"].Members()) clip.tracks.push_back(ReadTrack(target, keys));
     }
@@ -92,7 +93,7 @@ void ClipSet::ReadParts(const Json& file) {
 }
 
 std::size_t ClipSet::IndexOfPart(std::string_view partName, const Json& place) const {
-    const auto part = std::ranges::find(parts, partName, &Part::name);
+    const auto part = std::ranges::find(parts, partName, &RigPart::name);
     if (part == parts.end()) place.Reject(fmt::format("there is no part \"{}\"", partName));
     return static_cast<std::size_t>(part - parts.begin());
 }
@@ -115,19 +116,19 @@ Track ClipSet::ReadTrack(std::string_view target, const Json& keys) const {
     return track;
 }
 
-const Clip* ClipSet::FindClip(std::string_view clipName) const {
-    const auto clip = std::ranges::find(clips, clipName, &Clip::name);
+const AnimationClip* ClipSet::FindClip(std::string_view clipName) const {
+    const auto clip = std::ranges::find(clips, clipName, &AnimationClip::name);
     return clip == clips.end() ? nullptr : &*clip;
 }
 
-const Clip& ClipSet::ClipNamed(std::string_view clipName) const {
-    const Clip* clip = FindClip(clipName);
+const AnimationClip& ClipSet::ClipNamed(std::string_view clipName) const {
+    const AnimationClip* clip = FindClip(clipName);
     if (!clip) Fail("rigs/{}.json has no clip \"{}\"", name, clipName);
     return *clip;
 }
 
-void ClipSet::Sample(const Clip& clip, float time, std::vector<PartPose>& poses) const {
+void ClipSet::Sample(const AnimationClip& clip, float time, std::vector<PartPose>& poses) const {
     poses.clear();
-    for (const Part& part : parts) poses.push_back({.alpha = part.alpha, .sprite = &part.sprite});
+    for (const RigPart& part : parts) poses.push_back({.alpha = part.alpha, .sprite = &part.sprite});
     for (const Track& track : clip.tracks) track.Apply(time, poses[track.part]);
 }

@@ -21,7 +21,7 @@ struct PartPose {
     const Sprite* sprite = nullptr;
 };
 
-struct Part {
+struct RigPart {
     std::string name;
     int parent = -1;
     Sprite sprite;
@@ -48,7 +48,7 @@ struct Track {
     void Apply(float time, PartPose& pose) const;
 };
 
-struct Clip {
+struct AnimationClip {
     std::string name;
     float length;
     bool loops;
@@ -57,8 +57,8 @@ struct Clip {
 
 /// Taken when the parameter `when` equals `is`, or is a trigger that was fired; without `when`, when the clip ends.
 struct Transition {
-    const Clip* from;  // None: from any other clip.
-    const Clip* to;
+    const AnimationClip* from;  // None: from any other clip.
+    const AnimationClip* to;
     std::string when;
     std::optional<float> is;
 };
@@ -69,17 +69,17 @@ public:
     static std::shared_ptr<const ClipSet> Load(const std::string& name);
     ClipSet(std::string setName, const Json& file);
 
-    const Clip* FindClip(std::string_view clipName) const;
+    const AnimationClip* FindClip(std::string_view clipName) const;
     /// Throws when there is no such clip.
-    const Clip& ClipNamed(std::string_view clipName) const;
+    const AnimationClip& ClipNamed(std::string_view clipName) const;
     /// Fills `poses` with one entry for each part.
-    void Sample(const Clip& clip, float time, std::vector<PartPose>& poses) const;
+    void Sample(const AnimationClip& clip, float time, std::vector<PartPose>& poses) const;
 
     std::string name;
-    std::vector<Part> parts;
-    std::vector<Clip> clips;
+    std::vector<RigPart> parts;
+    std::vector<AnimationClip> clips;
     std::vector<Transition> transitions;
-    const Clip* start = nullptr;
+    const AnimationClip* start = nullptr;
     /// Seconds over which one clip fades into the next.
     float blend = 0;
 

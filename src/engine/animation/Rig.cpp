@@ -12,7 +12,7 @@ struct PlacedPart {
 };
 
 PlacedPart Place(const ClipSet& set, const std::vector<PartPose>& poses, int index) {
-    const Part& part = set.parts[static_cast<std::size_t>(index)];
+    const RigPart& part = set.parts[static_cast<std::size_t>(index)];
     const PartPose& pose = poses[static_cast<std::size_t>(index)];
     const PlacedPart parent = part.parent < 0 ? PlacedPart{} : Place(set, poses, part.parent);
     return {parent.place *
@@ -34,7 +34,7 @@ Box MeasureReach(const ClipSet& set) {
     constexpr int SamplesPerClip = 8;
     Box reach;
     std::vector<PartPose> poses;
-    for (const Clip& clip : set.clips) {
+    for (const AnimationClip& clip : set.clips) {
         for (int sample = 0; sample <= SamplesPerClip; ++sample) {
             set.Sample(clip, clip.length * static_cast<float>(sample) / SamplesPerClip, poses);
             ForEachShown(set, poses, [&reach](const Sprite& sprite, const PlacedPart& placed) {
@@ -56,7 +56,7 @@ Rig::Rig(const std::string& rigName, int order) : player_(ClipSet::Load(rigName)
 }
 
 void Rig::Play(std::string_view clip) {
-    const Clip& next = player_.Set().ClipNamed(clip);
+    const AnimationClip& next = player_.Set().ClipNamed(clip);
     if (&next != &player_.Current() || !next.loops) player_.Play(next, next.loops);
 }
 
