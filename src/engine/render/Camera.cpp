@@ -17,8 +17,10 @@ void Camera::Disabled() { std::erase(liveCameras, this); }
 
 Box Camera::View() const { return Box::Around(Owner().Position(), Vec2{Screen::Aspect(), 1} * (2 * size)); }
 
-Affine Camera::ToScreen() const {
-    const Vec2 centre = Screen::Bounds().Centre();
+Affine Camera::ToScreen() const { return ToPicture(Screen::Size()); }
+
+Affine Camera::ToPicture(Vec2i pictureSize) const {
+    const Vec2 centre = Vec2(pictureSize) / 2.f;
     const float pixelsPerUnit = centre.y / size;
     return Affine::From(centre - Owner().Position() * pixelsPerUnit, 0, Vec2{pixelsPerUnit});
 }

@@ -20,6 +20,8 @@ public:
     bool Sees(const Object& object) const { return (layerMask >> object.layer & 1) != 0; }
     Box View() const;
     Affine ToScreen() const;
+    /// From the world to the pixels of a picture of this size.
+    Affine ToPicture(Vec2i pictureSize) const;
     Vec2 WorldToScreen(Vec2 position) const { return ToScreen().Point(position); }
     Vec2 ScreenToWorld(Vec2 position) const { return ToScreen().Inverse().Point(position); }
 

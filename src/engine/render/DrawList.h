@@ -9,6 +9,13 @@
 
 class Texture;
 
+/// A corner of a raw shape.
+struct Corner {
+    Vec2 position;
+    Vec2 uv;
+    Color color;
+};
+
 struct Vertex {
     Vec2 position;
     Pixel color;
@@ -36,9 +43,9 @@ class DrawList {
 public:
     /// Starts an empty picture, keeping the memory of the last one.
     void Reset(Vec2i size, Color background);
-    /// The batch for a shape that must cover all that came before it. That is an earlier batch of the same texture when
-    /// the shape touches nothing in the batches since. No texture means flat colour, which any white spot serves.
-    Batch& BatchFor(const Texture* texture, const Box& bounds);
+    /// Adds a convex polygon over all that came before. It joins an earlier batch of its texture when it touches
+    /// nothing in the batches since. No texture means flat colour, which any texture with a white spot can serve.
+    void Add(const Texture* texture, std::span<const Corner> polygon, const Box& bounds);
 
     Vec2i Size() const { return size_; }
     Color Background() const { return background_; }
@@ -46,6 +53,7 @@ public:
     DrawStats Stats() const;
 
 private:
+    Batch& BatchFor(const Texture* texture, const Box& bounds);
     Batch* FindOpenBatch(const Texture* texture, const Box& bounds);
 
     Vec2i size_;

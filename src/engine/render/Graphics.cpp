@@ -1,5 +1,12 @@
 #include "engine/render/Graphics.h"
 
+#include <tuple>
+
+#include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Rasteriser.h"
+
 // Renderer's two calls live here because they are the other half of the registry.
 void Renderer::Enabled() { Graphics::Get().Register(*this); }
 
@@ -16,4 +23,47 @@ void Graphics::Unregister(Renderer& renderer) {
     renderers_[renderer.slot_] = renderers_.back();
     renderers_.back()->slot_ = renderer.slot_;
     renderers_.pop_back();
+}
+
+const DrawList& Graphics::Paint(const Camera* camera) {
+    Graphics& graphics = Get();
+    if (camera) {
+        graphics.PaintView(*camera, Screen::Size(), camera->background.WithAlpha(1));
+    } else {
+        graphics.list_.Reset(Screen::Size(), Color::Black());
+    }
+    return graphics.list_;
+}
+
+Bitmap Graphics::CaptureScreen() { return Rasterise(Paint(Camera::Main())); }
+
+Bitmap Graphics::RenderCamera(const Camera& camera, Vec2i size, bool transparentBackground) {
+    Get().PaintView(camera, size, transparentBackground ? Color::Clear() : camera.background.WithAlpha(1));
+    return Rasterise(Get().list_);
+}
+
+void Graphics::Present() {
+    if (presenter_) Guarded([this] { presenter_(Paint(Camera::Main())); });
+}
+
+void Graphics::PaintView(const Camera& camera, Vec2i size, Color background) {
+    list_.Reset(size, background);
+    Painter painter(list_, camera.ToPicture(size));
+
+    visible_.clear();
+    for (Renderer* renderer : renderers_) {
+        Guarded([&] {
+            if (camera.Sees(renderer->Owner()) && renderer->Bounds().Overlaps(painter.View())) {
+                visible_.push_back({renderer->Order(), renderer->serial_, renderer});
+            }
+        });
+    }
+    std::ranges::sort(visible_, [](const Entry& a, const Entry& b) {
+        return std::tie(a.order, a.serial) < std::tie(b.order, b.serial);
+    });
+
+    for (const Entry& entry : visible_) {
+        painter.BeginRenderer(entry.order.layer != SortingLayer::Canvas);
+        Guarded([&] { entry.renderer->Draw(painter); });
+    }
 }

@@ -19,13 +19,6 @@ struct Fill {
     bool isReversed = false;
 };
 
-/// A corner of a raw shape.
-struct Corner {
-    Vec2 position;
-    Vec2 uv;
-    Color color;
-};
-
 class Painter {
 public:
     Painter(DrawList& list, const Affine& worldToScreen);
@@ -78,7 +71,7 @@ private:
     void DrawPiece(const Brush& brush, const Box& source, const Box& target, const Box& window);
     void DrawSlices(const Sprite& sprite, const Box& box, const Affine& toWorld, Color color, float borderScale,
                     const Box& window);
-    void DrawSector(const Brush& brush, const Box& box, const Fill& fill);
+    void DrawSector(const Brush& brush, const Box& frame, const Box& box, const Fill& fill);
     /// Adds a convex polygon whose positions are already those of the list.
     void Emit(const Texture* texture, std::span<const Corner> polygon);
 

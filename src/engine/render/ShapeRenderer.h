@@ -29,6 +29,8 @@ private:
     void AddTriangle(const Corner& a, const Corner& b, const Corner& c);
     /// Fades from the edge `a`-`b` to nothing at `outerA`-`outerB`.
     void AddFringe(Vec2 a, Vec2 b, Vec2 outerA, Vec2 outerB, Color edge);
+    /// A straight piece of a stroke. The sides point across it, and reach its edge at the pen's radius.
+    void AddBand(const Pen& pen, Vec2 from, Vec2 fromSide, Vec2 to, Vec2 toSide);
     /// A slice of a disc, from the unit vector `from` through `degrees`.
     void AddArc(const Pen& pen, Vec2 centre, Vec2 from, float degrees);
 

@@ -42,4 +42,6 @@ private:
     const Grid& FindGrid() const;
 
     std::map<Vec2i, Tile, BackToFront> tiles_;
+    Box cells_;  // Holds every cell with a tile.
+    Box reach_;  // Holds every tile's picture, around its front corner.
 };

@@ -64,7 +64,8 @@ void Engine::RunFrame(double realSeconds) {
     parts.world.RunFirstFrames();
     parts.world.RunAfterFrames();
 
-    // Layout and drawing.
+    // Layout.
+    parts.graphics.Present();
 
     parts.scheduler.RunEndOfFrame();
     parts.world.DestroyDoomed();
