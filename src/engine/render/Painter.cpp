@@ -218,10 +218,19 @@ void Painter::PopClip() {
 
 void Painter::BeginRenderer(bool isScenery) {
     clips_.resize(1);
+    shade = nullptr;
     isScenery_ = isScenery;
 }
 
 void Painter::Emit(const Texture* texture, std::span<const Corner> polygon) {
+    if (!shade) return EmitClipped(texture, polygon);
+    const Affine listToWorld = worldToList_.Inverse();
+    Polygon shaded(polygon);
+    for (Corner& corner : shaded.Corners()) corner.color = shade(listToWorld.Point(corner.position), corner.color);
+    EmitClipped(texture, shaded.Corners());
+}
+
+void Painter::EmitClipped(const Texture* texture, std::span<const Corner> polygon) {
     if (polygon.empty()) return;
     Box bounds{polygon[0].position, polygon[0].position};
     for (const Corner& corner : polygon) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -56,11 +57,14 @@ public:
 
     // ---- State
 
+    /// While set, gives each corner its colour, from its place in the world and the colour that it would have had.
+    std::function<Color(Vec2 position, Color color)> shade;
+
     /// Until the matching pop, only what is inside this box of the world, and inside the earlier ones, is painted.
     void PushClip(const Box& worldBox);
     void PopClip();
-    /// Drops every clip. With `isScenery`, sprites near their own size take the resolution that suits the camera's zoom
-    /// and not their exact scale, so that neighbours share a texture and a bounce does not load another.
+    /// Drops clips and shade. With `isScenery`, sprites near their own size take the resolution that suits the camera's
+    /// zoom and not their exact scale, so that neighbours share a texture and a bounce does not load another.
     void BeginRenderer(bool isScenery);
 
 private:
@@ -74,6 +78,7 @@ private:
     void DrawSector(const Brush& brush, const Box& frame, const Box& box, const Fill& fill);
     /// Adds a convex polygon whose positions are already those of the list.
     void Emit(const Texture* texture, std::span<const Corner> polygon);
+    void EmitClipped(const Texture* texture, std::span<const Corner> polygon);
 
     DrawList& list_;
     Affine worldToScreen_;

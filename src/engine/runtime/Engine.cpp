@@ -9,11 +9,13 @@
 #include "engine/input/WorldPointer.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/text/GlyphCache.h"
 #include "engine/scene/World.h"
 #include "engine/store/Prefs.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Ui.h"
 
 /// In order of construction. The world comes last, since components use the other parts until they are destroyed.
 struct Engine::Parts {
@@ -36,6 +38,8 @@ struct Engine::Parts {
     Physics physics;
     WorldPointer worldPointer;
     Graphics graphics;
+    GlyphCache glyphs;
+    Ui ui;
     World world;
 };
 
@@ -49,8 +53,7 @@ void Engine::RunFrame(double realSeconds) {
     parts.audio.Advance(realSeconds);
 
     parts.input.BeginFrame();
-    // Pointer calls.
-
+    parts.ui.RoutePointer();
     parts.worldPointer.Dispatch();
     parts.physics.Advance();
 
@@ -64,7 +67,7 @@ void Engine::RunFrame(double realSeconds) {
     parts.world.RunFirstFrames();
     parts.world.RunAfterFrames();
 
-    // Layout.
+    Ui::Refresh();
     parts.graphics.Present();
 
     parts.scheduler.RunEndOfFrame();

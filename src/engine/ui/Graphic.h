@@ -9,8 +9,8 @@ public:
     bool blocksPointer = true;
     /// When set, only the points of the rectangle for which it answers true stop the pointer: a mask with a hole.
     std::function<bool(Vec2 local)> hitFilter;
-    /// When set, multiplies the colour at each corner drawn; it is given the place as shares of the rectangle.
-    std::function<Color(Vec2 share)> shade;
+    /// When set, recolours each corner that is drawn, given its place as shares of the rectangle: a gradient.
+    std::function<Color(Vec2 share, Color color)> shade;
 
     bool Blocks(Vec2 local) const override { return blocksPointer && (!hitFilter || hitFilter(local)); }
     void Paint(Painter& painter, const UiScope& scope) final;
