@@ -131,5 +131,6 @@ def app_icon():
          clipped(tile, path(rays, WHITE, None, opacity=0.25), field), path(tile, None, INK, 7), group(clover(), at=(0, -8), rotate=-8, scale=1.12), twinkle(88, -84, 16), density=1)
 
 
-for draw in (backdrop, logo, app_icon):
-    draw()
+if __name__ == "__main__":
+    for draw in (backdrop, logo, app_icon):
+        draw()

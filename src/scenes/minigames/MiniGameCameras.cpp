@@ -1,0 +1,24 @@
+#include "scenes/minigames/MiniGameCameras.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
+#include "minigames/CameraFollow.h"
+
+namespace {
+
+Camera& AddCamera(Object& parent, std::string name) {
+    Camera& camera = parent.AddChild(std::move(name)).Add<Camera>();
+    camera.background = Color::Hex(0x5cc4f7);
+    camera.SetEnabled(false);
+    return camera;
+}
+
+}  // namespace
+
+MiniGameCameras AddMiniGameCameras(Object& parent) {
+    Object& mount = parent.AddChild("cameraMount");
+    mount.Add<Animator>("animators/camera_shake");
+    Camera& camera = AddCamera(mount, "cameraMinigame");
+    camera.Owner().Add<CameraFollow>().distancePosWin = 4;
+    return {camera, AddCamera(camera.Owner(), "cameraMinigameInFarm")};
+}

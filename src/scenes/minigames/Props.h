@@ -1,0 +1,39 @@
+/// What the levels of all three games are dressed with: the backdrop, the ground, the cage, hints and effects.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Math.h"
+
+class Object;
+class ParticleSystem;
+class SpriteRenderer;
+
+/// A child that shows one sprite.
+SpriteRenderer& AddPicture(Object& parent, std::string name, const std::string& sprite, Vec2 at, int order);
+
+/// Sky, sun, clouds, mountains, farmland and a tree line that stands on `horizon`, on the background layer. It fills
+/// any view wherever the camera goes.
+Object& AddBackdrop(Object& parent, float horizon);
+/// Turf over deep soil from `left` to `right`, with its walking surface at `top`. It is only a picture.
+Object& AddGround(Object& parent, float left, float right, float top, int order);
+
+/// The cage's outer size; its pivot is the middle of its base.
+constexpr Vec2 CageSize{1.6f, 1.75f};
+/// Draws a cage on `cage` with a "chicken", "pig", "sheep" or "cow" inside, at `order` and the next two. The bars are
+/// the child "bars".
+void DressCage(Object& cage, const std::string& animal, int order);
+
+/// A hand that taps one point, or drags through several along a dotted trail. It starts shown.
+Object& AddHint(Object& parent, std::string name, std::vector<Vec2> points);
+
+// Effects. Each starts switched off, and plays when its object is switched on.
+
+/// Hearts that keep rising.
+ParticleSystem& AddHearts(Object& parent, std::string name, Vec2 at);
+/// One burst of smoke, about two units wide.
+ParticleSystem& AddPuff(Object& parent, std::string name, Vec2 at, Color color = {});
+/// One burst of stars.
+ParticleSystem& AddStarBurst(Object& parent, std::string name, Vec2 at);
