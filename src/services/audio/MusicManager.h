@@ -1,0 +1,75 @@
+/// Owns the one music source: starts its track, fades it, and obeys the music switch. `Stop`, `Pause` and `UnPause` do
+/// nothing without a manager; the other commands need one. Every callback may be empty.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+
+class Toggle;
+class Tween;
+enum class FileStatus;
+
+class MusicManager : public Component {
+public:
+    /// Tells whether the track really started, or is ready to.
+    using Confirmation = std::function<void(bool)>;
+    using Loaded = std::function<void(::AudioClip*, FileStatus)>;
+
+    static constexpr float StartFadeSeconds = 0.5f;
+
+    static inline Handle<MusicManager> instance;
+    /// Seconds that a track must have run before its start counts as confirmed.
+    static inline float latency = 0;
+    /// With the new clip's name.
+    static inline Signal<const std::string&> OnClipChanged;
+
+    /// When empty, the source on the manager's own object.
+    Handle<AudioSource> audioSourceReal;
+    Handle<::AudioClip> defaultClip;
+    /// Optional: the music switch. It fades the running track in and out.
+    Handle<Toggle> musicToggle;
+    /// Optional: a switch that starts the track afresh when it turns on.
+    Handle<Toggle> music_Toggle;
+    float maxVolume = 0.75f;
+
+    static AudioSource* AudioSourceReal() { return instance ? instance->audioSourceReal.Get() : nullptr; }
+    static float MaxVolume() { return instance ? instance->maxVolume : 1; }
+    static bool IsOn();
+    static bool IsPlaying() { return Source().IsPlaying(); }
+    /// The clip that `Init` last made current.
+    static ::AudioClip* AudioClip() { return instance ? instance->audioClip_.Get() : nullptr; }
+
+    /// Starts the track at `time`, after `delay` seconds of real time, and fades it up once it is seen to run.
+    static void Play(Confirmation actionOnDone = {}, float time = 0, bool loop = true,
+                     float fadeTime = StartFadeSeconds, float delay = 0);
+    /// With `pitch` the track slows down as it fades.
+    static void Stop(Action actionOnDone, bool pitch, float fadeTime);
+    static void Pause();
+    static void UnPause(float fadeTime);
+    static void FadeIn(Action actionOnDone, float volume, float fadeTime);
+    /// The track plays on, silent.
+    static void FadeOut(Action actionOnDone, float fadeTime);
+    /// `onUpdate` gets the volume at each step of the slide.
+    static void SetPitch(float pitch, float timeAnim, Action actionOnDone = {},
+                         std::function<void(float)> onUpdate = {});
+    static void WaitAudioPlay(Confirmation actionOnDone, float time, float fadeTime);
+    static void ToggleMusic(bool isOn);
+
+    /// Makes `clip` the track, fading out another one first.
+    static void Init(Confirmation actionOnDone, ::AudioClip& clip, bool autoPlay);
+
+private:
+    void Created() override;
+    void FirstFrame() override;
+
+    static AudioSource& Source() { return *instance->audioSourceReal; }
+    /// Every tween here has the source as its target and the manager as its id.
+    static Tween& FadeTo(float volume, float fadeTime, bool withPitch = false);
+    static Routine ConfirmStart(Confirmation actionOnDone, float time, float fadeTime);
+    static void SetAudioClip(::AudioClip& clip);
+
+    Handle<::AudioClip> audioClip_;
+    Handle<Task> confirmation_;
+};
