@@ -100,7 +100,8 @@ void Canvas::FollowView() {
     const float unit = (viewer ? 2 * viewer->size : view.Size().y) / size.y;
 
     if (!Near(size, rect_->Size())) rect_->SetSize(size);
-    Owner().SetLocalScale(unit / Length(Owner().Parent()->ToWorld().y));
+    const float parentScale = Length(Owner().Parent()->ToWorld().y);
+    if (parentScale > 0) Owner().SetLocalScale(unit / parentScale);
     Owner().SetPosition(view.Centre());
 }
 

@@ -10,6 +10,7 @@ class ScrollView : public Clip, public PointerHandler {
 public:
     explicit ScrollView(Axis axis) : axis_(axis) {}
 
+    /// The switch for scrolling. Disabling the component would end the clipping too.
     bool scrolls = true;
 
     /// A child named "Content" that spans the view across the axis and is fitted along it to the layout group that the

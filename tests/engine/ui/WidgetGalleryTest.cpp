@@ -94,8 +94,8 @@ void BuildGallery(Object& scene) {
     Camera& camera = scene.AddChild("Camera").Add<Camera>();
     camera.size = 3.6f;
     camera.background = Grass;
-    scene.AddChild("Silo", {-4.7f, -0.2f}).Add<SpriteRenderer>().sprite = Sprite::Named("farm/fixed/silo");
-    scene.AddChild("Sign", {-4.7f, -0.7f}).Add<WorldText>("Kho lúa +25");
+    scene.AddChild("Silo", {-4.7f, -0.5f}).Add<SpriteRenderer>().sprite = Sprite::Named("farm/fixed/silo");
+    scene.AddChild("Sign", {-4.7f, -1}).Add<WorldText>("Kho lúa +25");
     Object& bubble = scene.AddChild("Bubble", {-4.7f, -2.2f});
     bubble.Add<Canvas>(Canvas::Space::World);
     Caption(Picture(bubble, "ui/button_gold", {}, {180, 68}), "World").Owner().SetLocalRotation(6);

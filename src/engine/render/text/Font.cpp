@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* FallbackFamily = "WenQuanYi Micro Hei";
 /// The fallback comes in one light weight; its strokes are widened by this share of the size to match.
-constexpr float FallbackBoldness = 0.045f;
+constexpr float FallbackBoldness = 0.055f;
 
 template <class T, auto Free>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;

@@ -12,6 +12,16 @@ constexpr std::size_t MaxPages = 8;
 constexpr int Gutter = 1;
 constexpr Pixel NoInk{255, 255, 255, 0};
 
+void Erase(GlyphCoverage& outer, const GlyphCoverage& inner) {
+    const Vec2i corner{inner.offset.x - outer.offset.x, outer.offset.y + outer.size.y - inner.offset.y - inner.size.y};
+    for (int y = std::max(0, corner.y); y < std::min(outer.size.y, corner.y + inner.size.y); ++y) {
+        for (int x = std::max(0, corner.x); x < std::min(outer.size.x, corner.x + inner.size.x); ++x) {
+            std::uint8_t& ink = outer.pixels[y * outer.size.x + x];
+            ink -= std::min(ink, inner.pixels[(y - corner.y) * inner.size.x + x - corner.x]);
+        }
+    }
+}
+
 Bitmap ToBitmap(const GlyphCoverage& coverage) {
     Bitmap bitmap(coverage.size + 2 * Gutter, NoInk);
     auto ink = coverage.pixels.begin();
@@ -34,8 +44,9 @@ const GlyphCache::Glyph& GlyphCache::Find(const Key& key) {
 }
 
 GlyphCache::Glyph GlyphCache::Add(const Key& key) {
-    const GlyphCoverage coverage = key.font->Rasterize(key.character, key.size, key.outline);
+    GlyphCoverage coverage = key.font->Rasterize(key.character, key.size, key.outline);
     if (coverage.pixels.empty()) return {};
+    if (key.isHollow) Erase(coverage, key.font->Rasterize(key.character, key.size, 0));
 
     const Bitmap bitmap = ToBitmap(coverage);
     const Vec2i size = bitmap.Size();

@@ -18,6 +18,8 @@ public:
         char32_t character;
         float size;
         float outline;
+        /// Only the outline, without the character inside it.
+        bool isHollow;
         const Font* font;
 
         auto operator<=>(const Key&) const = default;

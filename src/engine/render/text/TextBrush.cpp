@@ -43,8 +43,11 @@ void TextBrush::Paint(Painter& painter, const TextLayout& layout, const TextStyl
         return painter.ScreenToWorld() * Affine::From(Snapped(toScreen.origin) + Snapped(toScreen.Vector(pen)));
     };
     const auto paintGlyphs = [&](float outline, Color ink) {
+        // A solid outline would show through text that is fading.
+        const bool isHollow = outline > 0 && color.a * tint.a < 1;
         for (const auto& [character, pen] : layout.glyphs) {
-            const GlyphCache::Glyph& glyph = GlyphCache::Get().Find({character, size, outline, &style.FontOrDefault()});
+            const GlyphCache::Glyph& glyph =
+                GlyphCache::Get().Find({character, size, outline, isHollow, &style.FontOrDefault()});
             if (glyph.texture) painter.DrawQuad(*glyph.texture, glyph.box, glyph.uv, glyphToWorld(pen), ink * tint);
         }
     };
