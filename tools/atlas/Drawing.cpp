@@ -7,8 +7,8 @@
 #include <memory>
 #include <sstream>
 
-#include "atlas/Packing.h"
 #include "engine/base/Log.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/SpriteData.h"
 
 namespace {
@@ -96,17 +96,17 @@ Box InkOf(const Bitmap& picture) {
 }
 
 Cutout CutOut(RsvgHandle* svg, const Box& frame, float density) {
+    constexpr int Padding = StoredPicture::Padding;
     const Vec2 exact = frame.Size() * density;
-    if (std::max(exact.x, exact.y) > LargestPicture) {
-        Fail("it would be more than {} pixels across: give it a lower data-density", LargestPicture);
-    }
-    const Vec2i size(std::ceil(exact.x), std::ceil(exact.y));
+    // A picture too large for a page gets the finest resolution that fits.
+    const Vec2i size = Box{{1, 1}, Vec2i{StoredPicture::MaxWidth, StoredPicture::MaxHeight} - 2 * Padding}.Clamp(
+        {std::ceil(exact.x), std::ceil(exact.y)});
     Bitmap picture = Render(svg, frame.Size(), size);
     Bleed(picture);
 
     const Box ink = InkOf(picture);
-    const Vec2i corner = Vec2i(ink.min) - Cutout::Padding;
-    Bitmap padded(Vec2i(ink.Size()) + 2 * Cutout::Padding);
+    const Vec2i corner = Vec2i(ink.min) - Padding;
+    Bitmap padded(Vec2i(ink.Size()) + 2 * Padding);
     for (int y = 0; y < padded.Size().y; ++y) {
         for (int x = 0; x < padded.Size().x; ++x) {
             padded.At(x, y) =
@@ -116,7 +116,7 @@ Cutout CutOut(RsvgHandle* svg, const Box& frame, float density) {
     const auto inFrame = [&](float x, float y) {
         return frame.min + Vec2{x, static_cast<float>(size.y) - y} / Vec2(size) * frame.Size();
     };
-    return {std::move(padded), {inFrame(ink.min.x, ink.max.y), inFrame(ink.max.x, ink.min.y)}};
+    return {padded.EncodePng(), padded.Size(), {inFrame(ink.min.x, ink.max.y), inFrame(ink.max.x, ink.min.y)}};
 }
 
 }  // namespace

@@ -3,18 +3,14 @@
 
 #include <string>
 
-#include "engine/render/Bitmap.h"
+#include "engine/base/Math.h"
 
-/// A trimmed picture and its place in the atlas.
+/// A trimmed and padded picture.
 struct Cutout {
-    /// Pixels on every side that repeat the edge, so that sampling never reaches a neighbour.
-    static constexpr int Padding = 1;
-
-    Bitmap pixels;
+    std::string png;
+    Vec2i size;
     /// What the pixels inside the padding cover.
     Box box;
-    int page = 0;
-    Vec2i corner;
 };
 
 struct Drawing {

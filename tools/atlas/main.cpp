@@ -1,12 +1,13 @@
-/// pack-atlas ART_FOLDER OUTPUT_FOLDER: turns the SVG files below one folder into PNG pages and an index of sprites.
+/// pack-atlas ART_FOLDER OUTPUT_FOLDER: turns the SVG files below one folder into a file of pictures and its index.
 #include <fmt/format.h>
 
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
-#include "atlas/Packing.h"
+#include "atlas/Drawing.h"
 #include "engine/base/Log.h"
 
 namespace fs = std::filesystem;
@@ -42,43 +43,27 @@ std::vector<fs::path> DrawingsIn(const fs::path& folder) {
     return files;
 }
 
-/// Packs one resolution of every drawing onto new pages.
-void AddPages(std::vector<Bitmap>& pages, std::vector<Drawing>& drawings, Cutout Drawing::*resolution) {
-    std::vector<Cutout*> cutouts;
-    for (Drawing& drawing : drawings) cutouts.push_back(&(drawing.*resolution));
-    std::vector<Bitmap> added = Pack(cutouts);
-    for (Cutout* cutout : cutouts) cutout->page += static_cast<int>(pages.size());
-    std::ranges::move(added, std::back_inserter(pages));
-}
-
 std::string JsonOf(Vec2 a, Vec2 b) { return fmt::format("[[{},{}],[{},{}]]", a.x, a.y, b.x, b.y); }
 
-std::string JsonOf(const Cutout& cutout) {
-    return fmt::format(R"({{"page":{},"pixels":{},"box":{}}})", cutout.page,
-                       JsonOf(cutout.corner + Cutout::Padding, cutout.corner + cutout.pixels.Size() - Cutout::Padding),
-                       JsonOf(cutout.box.min, cutout.box.max));
+/// Appends the cutout to `pictures`, and answers its entry in the index.
+std::string Store(const Cutout& cutout, std::string& pictures) {
+    const std::size_t offset = pictures.size();
+    pictures += cutout.png;
+    return fmt::format(R"({{"offset":{},"length":{},"size":[{},{}],"box":{}}})", offset, cutout.png.size(),
+                       cutout.size.x, cutout.size.y, JsonOf(cutout.box.min, cutout.box.max));
 }
 
-std::string JsonOf(const Drawing& drawing) {
+std::string Store(const Drawing& drawing, std::string& pictures) {
+    const std::string full = Store(drawing.full, pictures);
+    const std::string half = Store(drawing.half, pictures);
     return fmt::format(R"({{"frame":{},"borders":{},"full":{},"half":{}}})",
                        JsonOf(drawing.frame.min, drawing.frame.max), JsonOf(drawing.lowBorder, drawing.highBorder),
-                       JsonOf(drawing.full), JsonOf(drawing.half));
+                       full, half);
 }
 
-/// Answers their entries in the index.
-std::vector<std::string> SavePages(const std::vector<Bitmap>& pages, const fs::path& folder) {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    std::vector<fs::path> files;
-    std::vector<std::string> entries;
-    for (const Bitmap& page : pages) {
-        const fs::path file = folder.filename() / fmt::format("{}.png", files.size());
-        files.push_back(folder.parent_path() / file);
-        entries.push_back(fmt::format(R"({{"file":"{0}","size":[{1},{2}],"white":[{3},{3}]}})", file.string(),
-                                      page.Size().x, page.Size().y, WhiteSide / 2));
-    }
-    InParallel(files, [&](std::size_t index) { pages[index].SavePng(files[index]); });
-    return entries;
+void Save(const fs::path& path, const std::string& bytes) {
+    std::ofstream file(path, std::ios::binary);
+    if (!(file << bytes).flush()) Fail("cannot write {}", path.string());
 }
 
 void BuildAtlas(const fs::path& folder, const fs::path& output) {
@@ -86,21 +71,17 @@ void BuildAtlas(const fs::path& folder, const fs::path& output) {
     std::vector<Drawing> drawings(files.size());
     InParallel(files, [&](std::size_t index) { drawings[index] = Drawing::Read(files[index]); });
 
-    std::vector<Bitmap> pages;
-    AddPages(pages, drawings, &Drawing::full);
-    AddPages(pages, drawings, &Drawing::half);
-    const std::vector<std::string> pageEntries = SavePages(pages, output / folder.filename());
-
+    std::string pictures;
     std::vector<std::string> sprites;
     for (std::size_t index = 0; index < files.size(); ++index) {
         const fs::path name = files[index].lexically_relative(folder.parent_path()).replace_extension();
-        sprites.push_back(fmt::format(R"("{}":{})", name.string(), JsonOf(drawings[index])));
+        sprites.push_back(fmt::format(R"("{}":{})", name.string(), Store(drawings[index], pictures)));
     }
-    const fs::path indexPath = output / (folder.filename().string() + ".json");
-    std::ofstream index(indexPath);
-    index << fmt::format("{{\"pages\":[\n{}],\n\"sprites\":{{\n{}}}}}\n", fmt::join(pageEntries, ",\n"),
-                         fmt::join(sprites, ",\n"));
-    if (!index.flush()) Fail("cannot write {}", indexPath.string());
+    const std::string atlas = folder.filename();
+    fs::create_directories(output);
+    Save(output / (atlas + ".pictures"), pictures);
+    Save(output / (atlas + ".json"),
+         fmt::format("{{\"pictures\":\"{}.pictures\",\"sprites\":{{\n{}}}}}\n", atlas, fmt::join(sprites, ",\n")));
 }
 
 }  // namespace

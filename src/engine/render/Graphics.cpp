@@ -47,13 +47,22 @@ void Graphics::Present() {
 }
 
 void Graphics::PaintView(const Camera& camera, Vec2i size, Color background) {
-    list_.Reset(size, background);
-    Painter painter(list_, camera.ToPicture(size));
+    pages_.PaintCompactly([&] {
+        list_.Reset(size, background);
+        Painter painter(list_, pages_, camera.ToPicture(size));
+        CollectVisible(camera, painter.View());
+        for (const Entry& entry : visible_) {
+            Guarded([&] { entry.renderer->Draw(painter); });
+            painter.ResetState();
+        }
+    });
+}
 
+void Graphics::CollectVisible(const Camera& camera, const Box& view) {
     visible_.clear();
     for (Renderer* renderer : renderers_) {
         Guarded([&] {
-            if (camera.Sees(renderer->Owner()) && renderer->Bounds().Overlaps(painter.View())) {
+            if (camera.Sees(renderer->Owner()) && renderer->Bounds().Overlaps(view)) {
                 visible_.push_back({renderer->Order(), renderer->serial_, renderer});
             }
         });
@@ -61,9 +70,4 @@ void Graphics::PaintView(const Camera& camera, Vec2i size, Color background) {
     std::ranges::sort(visible_, [](const Entry& a, const Entry& b) {
         return std::tie(a.order, a.serial) < std::tie(b.order, b.serial);
     });
-
-    for (const Entry& entry : visible_) {
-        painter.BeginRenderer(entry.order.layer != SortingLayer::Canvas);
-        Guarded([&] { entry.renderer->Draw(painter); });
-    }
 }

@@ -7,6 +7,7 @@
 #include "engine/base/Service.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpritePages.h"
 
 class Camera;
 
@@ -41,10 +42,12 @@ private:
     void Register(Renderer& renderer);
     void Unregister(Renderer& renderer);
     void PaintView(const Camera& camera, Vec2i size, Color background);
+    void CollectVisible(const Camera& camera, const Box& view);
 
     Output presenter_;
     std::vector<Renderer*> renderers_;
     std::vector<Entry> visible_;
     std::uint64_t lastSerial_ = 0;
+    SpritePages pages_;
     DrawList list_;
 };

@@ -1,14 +1,12 @@
 #include "engine/render/Painter.h"
 
 #include "engine/render/SpriteData.h"
-#include "engine/render/Texture.h"
+#include "engine/render/SpritePages.h"
 
 namespace {
 
-/// Up to this many screen pixels to the art unit the half-resolution set is used: a slight enlargement does not show.
-constexpr float HalfSetLimit = FullDensity / 2 * 1.25f;
-/// Scenery scaled by no more than this factor, up or down, counts as being at its own size.
-constexpr float SceneryLatitude = 2;
+/// Up to this many screen pixels to the art unit the half-size picture is used: a slight enlargement does not show.
+constexpr float HalfPictureLimit = FullDensity / 2 * 1.25f;
 
 /// A convex polygon small enough for the stack: each cut adds at most one corner to a quad.
 struct Polygon {
@@ -65,13 +63,14 @@ bool CanPaint(const Sprite& sprite, const Box& box, Color color) { return sprite
 }  // namespace
 
 struct Painter::Brush {
-    const SpriteImage& image;
+    SpriteImage image;
     Affine toList;
     Color color;
 };
 
-Painter::Painter(DrawList& list, const Affine& worldToScreen)
+Painter::Painter(DrawList& list, SpritePages& pages, const Affine& worldToScreen)
     : list_(list),
+      pages_(pages),
       worldToScreen_(worldToScreen),
       screenToWorld_(worldToScreen.Inverse()),
       worldToList_(Affine::From({0, list.Size().y}, 0, {1, -1}) * worldToScreen),
@@ -79,16 +78,17 @@ Painter::Painter(DrawList& list, const Affine& worldToScreen)
       clips_{{{}, list.Size()}} {}
 
 Painter::Brush Painter::BrushFor(const Sprite& sprite, const Affine& toWorld, Vec2 stretch, Color color) const {
-    float scale = std::max(Length(toWorld.x) * stretch.x, Length(toWorld.y) * stretch.y) * ArtUnitsPerWorldUnit;
-    if (isScenery_ && scale <= SceneryLatitude && scale >= 1 / SceneryLatitude) scale = 1;
-    const bool isSmall = scale * PixelScale() / ArtUnitsPerWorldUnit <= HalfSetLimit;
-    return {isSmall ? sprite.Data().half : sprite.Data().full, worldToList_ * toWorld, color};
+    const SpriteData& data = sprite.Data();
+    const Affine toList = worldToList_ * toWorld;
+    if (data.texture) return {{data.texture.get(), data.frame, {{0, 0}, {1, 1}}}, toList, color};
+    const float pixelsPerUnit = std::max(Length(toList.x) * stretch.x, Length(toList.y) * stretch.y);
+    return {pages_.Place(pixelsPerUnit <= HalfPictureLimit ? data.half : data.full), toList, color};
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Affine& toWorld, Color color) {
     if (!CanPaint(sprite, sprite.Frame(), color)) return;
     const Brush brush = BrushFor(sprite, toWorld, {1, 1}, color);
-    Emit(brush.image.texture.get(), QuadOf(brush.image.box, brush.image.uv, brush.toList, color));
+    Emit(brush.image.texture, QuadOf(brush.image.box, brush.image.uv, brush.toList, color));
 }
 
 void Painter::DrawStretched(const Sprite& sprite, const Box& box, const Affine& toWorld, Color color) {
@@ -140,7 +140,7 @@ void Painter::DrawPiece(const Brush& brush, const Box& source, const Box& target
         Box{Remap(inked.min, source, target), Remap(inked.max, source, target)}.Intersected(target).Intersected(window);
     if (shown.IsEmpty()) return;
     const Box uv = UvOf(brush.image, {Remap(shown.min, target, source), Remap(shown.max, target, source)});
-    Emit(brush.image.texture.get(), QuadOf(shown, uv, brush.toList, brush.color));
+    Emit(brush.image.texture, QuadOf(shown, uv, brush.toList, brush.color));
 }
 
 void Painter::DrawSlices(const Sprite& sprite, const Box& box, const Affine& toWorld, Color color, float borderScale,
@@ -178,9 +178,9 @@ void Painter::DrawSector(const Brush& brush, const Box& frame, const Box& box, c
         if (sweep <= start) break;
         Polygon half(QuadOf(inked, brush.image.uv, {}, brush.color));
         half.Cut(box.Centre(), {start == 0 ? -turn : turn, 0});
-        if (sweep < start + 180) half.Cut(box.Centre(), Direction(turn * sweep));
+        if (sweep < start + 180) half.Cut(box.Centre(), Direction(90 + turn * (sweep - 90)));
         for (Corner& corner : half.Corners()) corner.position = brush.toList.Point(corner.position);
-        Emit(brush.image.texture.get(), half.Corners());
+        Emit(brush.image.texture, half.Corners());
     }
 }
 
@@ -216,10 +216,9 @@ void Painter::PopClip() {
     if (clips_.size() > 1) clips_.pop_back();
 }
 
-void Painter::BeginRenderer(bool isScenery) {
+void Painter::ResetState() {
     clips_.resize(1);
     shade = nullptr;
-    isScenery_ = isScenery;
 }
 
 void Painter::Emit(const Texture* texture, std::span<const Corner> polygon) {

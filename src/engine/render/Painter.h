@@ -10,6 +10,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 
+class SpritePages;
+
 /// The part of a picture that shows.
 struct Fill {
     enum class Method { Horizontal, Vertical, Radial };
@@ -22,7 +24,7 @@ struct Fill {
 
 class Painter {
 public:
-    Painter(DrawList& list, const Affine& worldToScreen);
+    Painter(DrawList& list, SpritePages& pages, const Affine& worldToScreen);
 
     const Affine& WorldToScreen() const { return worldToScreen_; }
     const Affine& ScreenToWorld() const { return screenToWorld_; }
@@ -63,9 +65,8 @@ public:
     /// Until the matching pop, only what is inside this box of the world, and inside the earlier ones, is painted.
     void PushClip(const Box& worldBox);
     void PopClip();
-    /// Drops clips and shade. With `isScenery`, sprites near their own size take the resolution that suits the camera's
-    /// zoom and not their exact scale, so that neighbours share a texture and a bounce does not load another.
-    void BeginRenderer(bool isScenery);
+    /// Drops the clips and the shade.
+    void ResetState();
 
 private:
     struct Brush;
@@ -81,10 +82,10 @@ private:
     void EmitClipped(const Texture* texture, std::span<const Corner> polygon);
 
     DrawList& list_;
+    SpritePages& pages_;
     Affine worldToScreen_;
     Affine screenToWorld_;
     Affine worldToList_;
     Box view_;
     std::vector<Box> clips_;
-    bool isScenery_ = false;
 };

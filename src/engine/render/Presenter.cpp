@@ -7,10 +7,14 @@
 
 namespace {
 
-/// A texture that this many frames have done without is released.
-constexpr std::uint64_t IdleFrames = 600;
 /// The layout of `Pixel`, which every driver takes without converting.
 constexpr Uint32 PixelFormat = SDL_PIXELFORMAT_RGBA32;
+
+/// Copies whole rows of `pixels` to the texture, in which the top left corner of `pixels` lies at `corner`.
+void CopyRows(SDL_Texture* texture, Vec2i corner, const Bitmap& pixels, Texture::Rows rows) {
+    const SDL_Rect area{corner.x, corner.y + rows.first, pixels.Size().x, rows.end - rows.first};
+    SDL_UpdateTexture(texture, &area, &pixels.At(0, rows.first), area.w * int{sizeof(Pixel)});
+}
 
 }  // namespace
 
@@ -33,7 +37,7 @@ void Presenter::DropTextures() {
 
 void Presenter::Present(const DrawList& list) {
     SDL_Renderer* renderer = renderer_.get();
-    ++frame_;
+    std::erase_if(uploads_, [](const auto& entry) { return !entry.second.source; });
     if (verticalSync_ != Screen::Get().verticalSync) {
         verticalSync_ = !verticalSync_;
         SDL_RenderSetVSync(renderer, verticalSync_);
@@ -52,8 +56,6 @@ void Presenter::Present(const DrawList& list) {
         Draw(list, output);
     }
     SDL_RenderPresent(renderer);
-
-    std::erase_if(uploads_, [this](const auto& entry) { return frame_ - entry.second.lastFrame > IdleFrames; });
 }
 
 void Presenter::Draw(const DrawList& list, Vec2i targetSize) {
@@ -79,22 +81,23 @@ void Presenter::Draw(const DrawList& list, Vec2i targetSize) {
 
 SDL_Texture* Presenter::Uploaded(const Texture& texture) {
     const Vec2i size = texture.Size();
-    const auto [entry, isNew] = uploads_.try_emplace(texture.Id());
+    const auto [entry, isNew] = uploads_.try_emplace(&texture);
     Upload& upload = entry->second;
-    upload.lastFrame = frame_;
     Texture::Rows rows = texture.TakeChanges();
     if (isNew) {
         upload.texture.reset(SDL_CreateTexture(renderer_.get(), PixelFormat, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
         if (!upload.texture) Log::Error("cannot make a texture of {} by {}: {}", size.x, size.y, SDL_GetError());
         SDL_SetTextureBlendMode(upload.texture.get(), SDL_BLENDMODE_BLEND);
-        rows = {0, size.y};
+        upload.source = &texture;
+        if (texture.Patches().empty()) rows = {0, size.y};
     }
-    if (upload.texture && rows.first < rows.end) {
-        const SDL_Rect area{0, rows.first, size.x, rows.end - rows.first};
-        SDL_UpdateTexture(upload.texture.get(), &area, &texture.Pixels().At(0, rows.first),
-                          size.x * int{sizeof(Pixel)});
+    if (!upload.texture) return nullptr;
+    for (; upload.patchCount < texture.Patches().size(); ++upload.patchCount) {
+        const Texture::Patch& patch = texture.Patches()[upload.patchCount];
+        const Bitmap pixels = patch.fetch();
+        CopyRows(upload.texture.get(), patch.corner, pixels, {0, pixels.Size().y});
     }
-    texture.Unload();
+    if (rows.first < rows.end) CopyRows(upload.texture.get(), {}, texture.Pixels(), rows);
     return upload.texture.get();
 }
 

@@ -1,10 +1,10 @@
-/// Shows draw lists in a window, and keeps on the graphics card the textures that they have used lately.
+/// Shows draw lists in a window, and keeps on the graphics card a copy of each living texture that they have used.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
+#include "engine/base/Handle.h"
 #include "engine/render/DrawList.h"
 
 struct SDL_Renderer;
@@ -29,7 +29,8 @@ private:
     using DeviceTexture = std::unique_ptr<SDL_Texture, Release>;
     struct Upload {
         DeviceTexture texture;
-        std::uint64_t lastFrame = 0;
+        Handle<const Texture> source;
+        std::size_t patchCount = 0;
     };
 
     void Draw(const DrawList& list, Vec2i targetSize);
@@ -37,9 +38,8 @@ private:
     SDL_Texture* ReducedTarget(Vec2i size);
 
     std::unique_ptr<SDL_Renderer, Release> renderer_;
-    std::unordered_map<std::uint64_t, Upload> uploads_;
+    std::unordered_map<const Texture*, Upload> uploads_;
     DeviceTexture reduced_;
     Vec2i reducedSize_;
-    std::uint64_t frame_ = 0;
     bool verticalSync_ = false;
 };

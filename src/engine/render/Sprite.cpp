@@ -11,7 +11,6 @@
 namespace {
 
 using Atlas = std::map<std::string, Sprite, std::less<>>;
-using Pages = std::vector<std::shared_ptr<const Texture>>;
 
 std::string_view FolderOf(std::string_view name) { return name.substr(0, name.find('/')); }
 
@@ -19,27 +18,22 @@ std::string IndexOf(std::string_view folder) { return "atlas/" + std::string(fol
 
 Box ReadBox(const Json& box) { return {box.At(0).Point(), box.At(1).Point()}; }
 
-SpriteImage ReadImage(const Json& image, const Pages& pages) {
-    const auto page = static_cast<std::size_t>(image["page"].Int());
-    if (page >= pages.size()) image.Reject("there is no such page");
-    const Vec2 size = pages[page]->Size();
-    const Box pixels = ReadBox(image["pixels"]);
-    return {pages[page], ReadBox(image["box"]), {pixels.min / size, pixels.max / size}};
+StoredPicture ReadPicture(const Json& picture, const std::string& asset) {
+    const Vec2i size = picture["size"].Cell();
+    if (size.x < 1 || size.y < 1 || size.x > StoredPicture::MaxWidth || size.y > StoredPicture::MaxHeight) {
+        picture.Reject("no picture has this size: build or install the game again");
+    }
+    return {asset, picture["offset"].Int(), picture["length"].Int(), size, ReadBox(picture["box"])};
 }
 
 Atlas ReadAtlas(const Json& index) {
-    Pages pages;
-    for (const Json& page : index.Items("pages")) {
-        auto texture = std::make_shared<Texture>("atlas/" + page["file"].Text(), page["size"].Cell());
-        texture->whiteSpot = page["white"].Point() / Vec2(texture->Size());
-        pages.push_back(std::move(texture));
-    }
+    const std::string asset = "atlas/" + index["pictures"].Text();
     Atlas atlas;
     for (const auto& [name, sprite] : index["sprites"].Members()) {
         const Box borders = ReadBox(sprite["borders"]);
         atlas[name] = Sprite(std::make_shared<SpriteData>(SpriteData{name, ReadBox(sprite["frame"]), borders.min,
-                                                                     borders.max, ReadImage(sprite["full"], pages),
-                                                                     ReadImage(sprite["half"], pages)}));
+                                                                     borders.max, ReadPicture(sprite["full"], asset),
+                                                                     ReadPicture(sprite["half"], asset)}));
     }
     return atlas;
 }
@@ -74,8 +68,8 @@ Sprite Sprite::Named(std::string_view name) {
 
 Sprite Sprite::FromBitmap(Bitmap pixels, std::string name) {
     const Box frame = Box::Around({}, pixels.Size());
-    const SpriteImage image{std::make_shared<Texture>(std::move(pixels)), frame, {{0, 0}, {1, 1}}};
-    return Sprite(std::make_shared<SpriteData>(SpriteData{std::move(name), frame, {}, {}, image, image}));
+    return Sprite(std::make_shared<SpriteData>(
+        SpriteData{.name = std::move(name), .frame = frame, .texture = std::make_shared<Texture>(std::move(pixels))}));
 }
 
 const std::string& Sprite::Name() const {

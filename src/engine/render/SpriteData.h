@@ -8,16 +8,24 @@
 
 class Texture;
 
-/// Pixels to the art unit in the full set of atlas pages. The other set has half as many.
+/// Pixels to the art unit of a sprite's full picture. Its other picture has half as many.
 constexpr float FullDensity = 1.5f;
 
-/// The pixels of a sprite at one resolution.
-struct SpriteImage {
-    std::shared_ptr<const Texture> texture;
-    /// The part of the frame that is left after trimming.
+/// A sprite at one resolution, trimmed, as the build stored it.
+struct StoredPicture {
+    /// Pixels on every side that repeat the edge, so that sampling never reaches a neighbour on the page.
+    static constexpr int Padding = 1;
+    /// With the padding; a picture this large still fits on a page.
+    static constexpr int MaxWidth = 4000;
+    static constexpr int MaxHeight = 2000;
+
+    /// The asset, and the bytes in it, that hold the picture as a PNG.
+    std::string asset;
+    int offset = 0;
+    int length = 0;
+    Vec2i size;
+    /// What the pixels inside the padding cover.
     Box box;
-    /// `uv.min` belongs to the top left corner of `box`.
-    Box uv;
 };
 
 struct SpriteData {
@@ -26,6 +34,8 @@ struct SpriteData {
     /// The borders that slicing keeps: left and bottom, right and top.
     Vec2 lowBorder;
     Vec2 highBorder;
-    SpriteImage full;
-    SpriteImage half;
+    StoredPicture full;
+    StoredPicture half;
+    /// Of a sprite made at run time, in place of the stored pictures.
+    std::shared_ptr<const Texture> texture;
 };

@@ -1,0 +1,45 @@
+/// The atlas pages that sprites are drawn from. A picture gets its place when it is first painted, so the pages hold
+/// only what is being shown: usually one page, and so one draw call, for scenery, icons and widgets together.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/Texture.h"
+
+struct StoredPicture;
+
+/// Where a sprite's pixels are.
+struct SpriteImage {
+    const Texture* texture = nullptr;
+    /// What they cover, in art units around the pivot.
+    Box box;
+    /// `uv.min` belongs to the top left corner of `box`.
+    Box uv;
+};
+
+class SpritePages {
+public:
+    /// The picture must last as long as the pages.
+    const SpriteImage& Place(const StoredPicture& picture);
+    /// Runs `paint`. If that opened a page too many, forgets every picture and runs it again, which leaves only those
+    /// still in use.
+    void PaintCompactly(const std::function<void()>& paint);
+    int Count() const { return static_cast<int>(pages_.size()); }
+
+private:
+    /// Filled from the top; it knows how far down each column is taken.
+    struct Page {
+        Page();
+        /// Takes the highest free place; none when there is no room.
+        std::optional<Vec2i> Take(Vec2i size);
+
+        Texture texture;
+        std::vector<int> depths;
+        int takenArea = 0;
+    };
+
+    std::vector<std::unique_ptr<Page>> pages_;
+    std::unordered_map<const StoredPicture*, SpriteImage> images_;
+    int allowance_ = 1;
+};

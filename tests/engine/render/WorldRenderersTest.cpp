@@ -1,0 +1,63 @@
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Tilemap.h"
+#include "engine/render/VisibilityWatcher.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using WorldRenderersTest = EngineTest;
+
+TEST_F(WorldRenderersTest, EveryCellOwnsItsFrontCornerAndItsInside) {
+    const Grid& grid = Build([](Object& root) { root.SetLocalPosition({3.7f, -11.1f}); }).Add<Grid>();
+    EXPECT_TRUE(Near(grid.CellToLocal({3, 1}), {1.3f, 1.5f}));
+    for (const Vec2i& cell : CellArea{{-60, -60}, {120, 120}}.Cells()) {
+        for (const float inside : {0.f, 0.5f, 0.99f})
+            ASSERT_EQ(grid.WorldToCell(grid.CellToWorld(Vec2(cell) + inside)), cell);
+    }
+}
+
+TEST_F(WorldRenderersTest, TileBlocksRunAlongXFirst) {
+    Tilemap& map = Build([](Object& root) { root.Add<Grid>(); }).Add<Tilemap>();
+    const Tile tile{Sprite::Named("farm/ground/tile_green")};
+    map.SetTiles({{-1, 4}, {2, 2}}, {{}, tile, {}, {}});
+    EXPECT_EQ(map.GetTile({0, 4}), tile);
+    EXPECT_EQ(map.GetTiles({{0, 3}, {2, 2}}), (std::vector<Tile>{{}, {}, tile, {}}));
+    EXPECT_TRUE(map.Bounds().Contains(map.Owner().Get<Grid>().CellToWorld({0.5f, 4.5f})));
+    EXPECT_ANY_THROW(map.SetTiles({{}, {2, 2}}, {tile}));
+}
+
+TEST_F(WorldRenderersTest, ParticlesComeAsAskedStayInTheWorldAndStopOnce) {
+    ParticleSystem& system =
+        Build([](Object&) {
+        }).Add<ParticleSystem>(ParticleSettings{.burst = 3, .rate = 7, .lifetime = {2}, .speed = {0}});
+    int stops = 0;
+    system.stopped.Connect(nullptr, [&stops] { ++stops; });
+    system.Owner().SetPosition({4, 2});
+    RunSeconds(1.5);
+    system.Owner().SetPosition({});
+    ASSERT_EQ(system.Particles().size(), 10u);
+    EXPECT_EQ(system.Particles().front().position, Vec2(4, 2));
+    EXPECT_TRUE(system.IsPlaying());
+    RunSeconds(3);
+    EXPECT_FALSE(system.IsPlaying());
+    EXPECT_EQ(stops, 1);
+}
+
+TEST_F(WorldRenderersTest, VisibilityFollowsTheCameraWithoutDrawing) {
+    Object& camera = Build([](Object& root) { root.Add<Camera>(); });
+    std::string heard;
+    Build([&heard](Object& root) {
+        root.Add<SpriteRenderer>(Sprite::Named("farm/fixed/silo"));
+        auto& watcher = root.Add<VisibilityWatcher>();
+        watcher.becameVisible.Connect(nullptr, [&heard] { heard += '+'; });
+        watcher.becameInvisible.Connect(nullptr, [&heard] { heard += '-'; });
+    });
+    RunFrames(2);
+    camera.SetPosition({50, 0});
+    RunFrames(2);
+    EXPECT_EQ(heard, "+-");
+}
+
+}  // namespace
