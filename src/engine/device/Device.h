@@ -23,6 +23,8 @@ public:
     static std::int64_t AbsoluteSeconds();
     /// From here on the clock is simulated: it shows `time` now, and advances with the frames.
     static void SetClock(DateTime time);
+    /// Moves the simulated clock on without a frame, as time in the background does.
+    static void AdvanceClock(double seconds) { Get().simulatedStart_.value() += seconds; }
 
     // ---- The machine
 

@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <utility>
 
@@ -17,7 +18,7 @@ namespace {
 
 constexpr const char* LogSuffix = "-wal";
 
-/// Makes a new database ready in one step, so that a kill cannot leave a file without the table.
+/// With this log a commit waits for no disk, and a power cut may lose the last frames but never part of one.
 const Database& Prepared(const Database& database) {
     database.Execute(
         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);"
@@ -49,7 +50,10 @@ struct SaveFile::Writer {
 };
 
 SaveFile::SaveFile(std::string folder)
-    : folder_(std::move(folder)), path_(folder_ + "/save.db"), copyPath_(folder_ + "/save.db.last-good") {}
+    : folder_(std::move(folder)), path_(folder_ + "/save.db"), copyPath_(folder_ + "/save.db.last-good") {
+    // A write beyond the file size limit should fail like any other, not end the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 SaveFile::~SaveFile() {
     writer_.reset();

@@ -1,0 +1,38 @@
+#include <CLI/CLI.hpp>
+
+#include "app/LaunchOptions.h"
+#include "engine/base/Log.h"
+#include "engine/device/Host.h"
+#include "engine/render/Sprite.h"
+#include "engine/runtime/MainLoop.h"
+#include "engine/runtime/Window.h"
+
+namespace {
+
+void Play(LaunchOptions options) {
+    if (options.engine.saveFolder.empty()) options.engine.saveFolder = Host::SaveFolder();
+    Engine engine(options.engine);
+    Window window;
+    window.SetIcon(Sprite::Named("title/app_icon"));
+    StartGame(options.game);
+    RunMainLoop(engine, window);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    LaunchOptions options{.engine = {.clock = std::nullopt, .device = Host::Describe(), .opensSoundDevice = true},
+                          .game = {.variant = BuildMarketing::CLOVER_DEFAULT_VARIANT}};
+    CLI::App parser("Clover Acres, a farm game with three puzzle mini-games.", "clover-acres");
+    options.Declare(parser);
+    if (const std::optional<int> status = ParseArguments(parser, {argv + 1, argv + argc})) return *status;
+
+    Log::SetConsoleLevel(LogLevel::Warning);
+    try {
+        Play(options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,132 @@
+#include "engine/device/Device.h"
+
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "engine/base/Json.h"
+#include "engine/device/Analytics.h"
+#include "engine/device/HttpRequest.h"
+#include "engine/store/Files.h"
+#include "support/EngineTest.h"
+#include "support/Scratch.h"
+
+namespace {
+
+using DeviceTest = EngineTest;
+
+TEST_F(DeviceTest, TheSimulatedClockFollowsTheFramesIntoANewYear) {
+    RunFrames(7);
+    Device::SetClock({2027, 12, 31, 23, 59, 58});
+    RunFrames(119);
+    EXPECT_EQ(Device::Now().Text(), "2027-12-31 23:59:59");
+    RunFrames();
+    EXPECT_EQ(Device::Now().Text(), "2028-01-01 00:00:00");
+}
+
+TEST_F(DeviceTest, TheLanguageComesFromAnyLocaleName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"vi", "vi"},         {"pt_BR.UTF-8", "pt"}, {"EN-us", "en"},          {"zh", "zh"},
+        {"zh_CN", "zh-Hans"}, {"zh_TW", "zh-Hant"},  {"zh-Hans-HK", "zh-Hans"}};
+    for (const auto& [locale, language] : cases) {
+        Device::Get().info.language = locale;
+        EXPECT_EQ(Device::Language(), language) << locale;
+    }
+}
+
+TEST_F(DeviceTest, OnlyAddressesAreOpened) {
+    for (const char* text : {"", "--help", "/bin/sh", "notes.txt"}) EXPECT_ANY_THROW(Device::OpenUrl(text)) << text;
+    Device::OpenUrl("mailto:?subject=Hello");
+    EXPECT_EQ(Device::Get().openedUrls, std::vector<std::string>{"mailto:?subject=Hello"});
+}
+
+TEST_F(DeviceTest, AnalyticsAreJsonLinesInAFileOfBoundedSize) {
+    const ScratchFolder folder;
+    engine.reset();
+    engine = std::make_unique<Engine>(EngineOptions{.saveFolder = folder.path});
+    Analytics::Send("level_up", {{"level", 3}, {"note", "a \"b\"\n"}});
+    const Json line = Json::Parse(Files::Read(folder / "analytics.jsonl"), "the line");
+    EXPECT_EQ(line["name"].Text(), "level_up");
+    EXPECT_EQ(line["data"].Dump(), R"({"level":3,"note":"a \"b\"\n"})");
+
+    for (int event = 0; event < 30; ++event) Analytics::Send("big", {{"text", std::string(50'000, 'x')}});
+    EXPECT_LE(Files::Size(folder / "analytics.jsonl"), Analytics::MaxFileBytes);
+    EXPECT_LE(Files::Size(folder / "analytics.jsonl.old"), Analytics::MaxFileBytes);
+}
+
+/// A server on the loopback address that says what the test tells it to, on the test's own thread.
+class HttpTest : public testing::Test {
+protected:
+    HttpTest() {
+        setenv("no_proxy", "127.0.0.1", 1);
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), size), 0);
+        listen(listener_, 1);
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+        url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
+    }
+    ~HttpTest() override {
+        close(client_);
+        close(listener_);
+    }
+
+    static void PollUntil(
+        HttpRequest& request, const std::function<bool()>& holds = [] { return false; }) {
+        for (int tries = 0; tries < 20'000 && !request.Poll() && !holds(); ++tries) usleep(1000);
+    }
+
+    void Reply(HttpRequest& request, std::string_view bytes) {
+        if (client_ < 0) PollUntil(request, [this] { return (client_ = accept(listener_, nullptr, nullptr)) >= 0; });
+        EXPECT_EQ(send(client_, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes));
+    }
+
+    std::string url;
+
+private:
+    int listener_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    int client_ = -1;
+};
+
+TEST_F(HttpTest, ReadsAFileAddressAndFailsForAMissingOne) {
+    const ScratchFolder folder;
+    const std::string bytes("a\0b", 3);
+    Files::Write(folder / "my farm.png", bytes);
+    HttpRequest found("file://" + folder / "my farm.png");
+    HttpRequest missing("file://" + folder / "other.png");
+    PollUntil(found);
+    PollUntil(missing);
+    EXPECT_EQ(found.Body(), bytes) << found.Error();
+    EXPECT_TRUE(missing.HasFailed());
+}
+
+TEST_F(HttpTest, ReportsProgressAsTheBodyArrives) {
+    HttpRequest request(url);
+    Reply(request, "HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\nab");
+    PollUntil(request, [&] { return request.Progress() > 0; });
+    EXPECT_EQ(request.Progress(), 0.25f);
+    Reply(request, "cdefgh");
+    PollUntil(request);
+    EXPECT_EQ(request.Body(), "abcdefgh");
+    EXPECT_TRUE(request.IsDone() && !request.HasFailed());
+}
+
+TEST_F(HttpTest, FailsOnAnErrorStatus) {
+    HttpRequest request(url);
+    Reply(request, "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+    PollUntil(request);
+    EXPECT_NE(request.Error().find("404"), std::string::npos) << request.Error();
+}
+
+TEST_F(HttpTest, ASilentServerEndsInAnAbortOrATimeOut) {
+    HttpRequest aborted(url);
+    EXPECT_FALSE(aborted.Poll());
+    aborted.Abort();
+    EXPECT_TRUE(aborted.Poll() && aborted.HasFailed());
+
+    HttpRequest stalled(url, 1);
+    PollUntil(stalled);
+    EXPECT_TRUE(stalled.HasFailed());
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+#include "engine/store/Prefs.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/base/Random.h"
+#include "engine/store/Files.h"
+#include "support/EngineTest.h"
+#include "support/Scratch.h"
+
+namespace {
+
+class PrefsTest : public EngineTest {
+protected:
+    PrefsTest() { Relaunch(); }
+    ~PrefsTest() override { engine.reset(); }
+
+    /// Without the quit call.
+    void Relaunch() {
+        engine.reset();
+        engine = std::make_unique<Engine>(EngineOptions{.saveFolder = folder.path});
+    }
+
+    void StoreCoins(int coins) {
+        Prefs::SetInt("coins", coins);
+        RunFrames();
+    }
+
+    const ScratchFolder folder;
+    const std::string save = folder / "save.db";
+};
+
+/// While it lives, no file can grow.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit none{0, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+    rlimit before_{};
+};
+
+TEST_F(PrefsTest, KeepsEachKindAndReadsAnyOtherAsTheDefault) {
+    const std::string text("Lúa\0'7", 7);
+    Prefs::SetInt("int", -3);
+    Prefs::SetInt64("long", 1LL << 40);
+    Prefs::SetFloat("real", 2);
+    Prefs::SetString("text", text);
+    Prefs::SetString("digits", "12");
+    Prefs::Set("huge", 1e300);
+    RunFrames();
+    Relaunch();
+
+    EXPECT_EQ(Prefs::GetInt("int"), -3);
+    EXPECT_EQ(Prefs::GetInt64("long"), 1LL << 40);
+    EXPECT_EQ(Prefs::GetFloat("real"), 2);
+    EXPECT_EQ(Prefs::GetString("text"), text);
+    for (const char* key : {"long", "real", "digits", "absent"}) EXPECT_EQ(Prefs::GetInt(key, 7), 7) << key;
+    for (const char* key : {"int", "huge", "digits"}) EXPECT_EQ(Prefs::GetFloat(key, 7), 7) << key;
+    EXPECT_EQ(Prefs::GetString("int", "none"), "none");
+    EXPECT_FALSE(Prefs::TakeNotice());
+}
+
+TEST_F(PrefsTest, StoresWholeFramesOnlyAndTheQuit) {
+    StoreCoins(1);
+    Prefs::DeleteAll();
+    Prefs::Save();
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("coins"), 1);
+
+    Prefs::DeleteAll();
+    Prefs::SetInt("gems", 2);
+    engine->Quit();
+    Relaunch();
+    EXPECT_FALSE(Prefs::Has("coins"));
+    EXPECT_EQ(Prefs::GetInt("gems"), 2);
+}
+
+TEST_F(PrefsTest, AnUnchangedValueWritesNothing) {
+    StoreCoins(1);
+    const auto logSize = Files::Size(save + "-wal");
+    StoreCoins(1);
+    EXPECT_EQ(Files::Size(save + "-wal"), logSize);
+    StoreCoins(2);
+    EXPECT_GT(Files::Size(save + "-wal"), logSize);
+}
+
+TEST_F(PrefsTest, ADamagedSaveIsSetAsideAndTheLastGoodStartTakesOver) {
+    StoreCoins(1);
+    Relaunch();
+    StoreCoins(2);
+    engine.reset();
+    const std::string good = Files::Read(save);
+    const std::string damages[] = {"not a database", "", good.substr(0, good.size() / 2),
+                                   good.substr(0, 4096) + std::string(good.size() - 4096, 'x')};
+    int count = 0;
+    for (const std::string& damage : damages) {
+        engine.reset();
+        Files::Write(save, damage);
+        Relaunch();
+        EXPECT_EQ(Prefs::GetInt("coins"), 1);
+        EXPECT_EQ(Prefs::TakeNotice(), StoreNotice::RestoredFromCopy);
+        EXPECT_EQ(Files::Read(save + ".damaged-" + std::to_string(++count)), damage);
+        StoreCoins(3);
+    }
+}
+
+TEST_F(PrefsTest, StartsAfreshWhenTheCopyIsDamagedToo) {
+    Files::Write(save, "not a database");
+    Files::Write(save + ".last-good", "nor is this");
+    Relaunch();
+    EXPECT_EQ(Prefs::TakeNotice(), StoreNotice::StartedAfresh);
+    StoreCoins(5);
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("coins"), 5);
+}
+
+TEST_F(PrefsTest, AFailedWriteIsToldOnceAndTriedAgain) {
+    StoreCoins(1);
+    {
+        const FullDisk fullDisk;
+        StoreCoins(2);
+        RunSeconds(10);
+    }
+    EXPECT_EQ(Prefs::TakeNotice(), StoreNotice::WriteFailed);
+    EXPECT_FALSE(Prefs::TakeNotice());
+    EXPECT_EQ(Prefs::GetInt("coins"), 2);
+    RunSeconds(3);
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("coins"), 2);
+}
+
+TEST_F(PrefsTest, ASecondCopyOfTheGameLeavesTheSaveAlone) {
+    StoreCoins(1);
+    const ProgramRun second = RunProgram("playtest --save " + folder.path, "set coins 9\n");
+    EXPECT_EQ(second.status, 1);
+    EXPECT_NE(second.log.find("already running"), std::string::npos) << second.log;
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("coins"), 1);
+}
+
+constexpr int KeysPerFrame = 40;
+
+std::string FrameText(int frame) { return std::string(200, 'x') + std::to_string(frame); }
+
+/// Writes the frame's number under every key, and tells `progress` of each frame that has ended.
+[[noreturn]] void PlayUntilKilled(const std::string& folder, int progress) {
+    Engine engine({.saveFolder = folder});
+    for (int frame = Prefs::GetInt("frame") + 1;; ++frame) {
+        Prefs::SetInt("frame", frame);
+        Prefs::Save();
+        for (int key = 0; key < KeysPerFrame; ++key) Prefs::SetString(std::to_string(key), FrameText(frame));
+        engine.RunFrame(0.01);
+        if (write(progress, &frame, sizeof frame) < 0) _exit(1);
+    }
+}
+
+TEST_F(PrefsTest, AKillAtAnyMomentLeavesTheStoreAsAFrameEnded) {
+    Random random;
+    for (int round = 0; round < 25; ++round) {
+        engine.reset();
+        int progress[2];
+        ASSERT_EQ(pipe(progress), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) PlayUntilKilled(folder.path, progress[1]);
+        close(progress[1]);
+
+        // Every other kill may fall into the start-up; the rest wait for a first frame.
+        int ended = 0;
+        const auto readProgress = [&] { return read(progress[0], &ended, sizeof ended) > 0; };
+        if (round % 2 == 1) readProgress();
+        usleep(static_cast<useconds_t>(random.Int(0, 20'000)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (readProgress()) continue;
+        close(progress[0]);
+
+        Relaunch();
+        const int frame = Prefs::GetInt("frame");
+        ASSERT_GE(frame, ended);
+        ASSERT_FALSE(Prefs::TakeNotice());
+        for (int key = 0; key < KeysPerFrame; ++key) {
+            ASSERT_EQ(Prefs::GetString(std::to_string(key), FrameText(0)), FrameText(frame));
+        }
+    }
+    EXPECT_GT(Prefs::GetInt("frame"), 0);
+}
+
+}  // namespace
