@@ -14,22 +14,6 @@ constexpr int PageHeight = 2048;
 constexpr int WhiteSide = 4;
 static_assert(StoredPicture::MaxWidth + WhiteSide <= PageWidth && StoredPicture::MaxHeight <= PageHeight);
 
-/// A picture that cannot be read is logged, and is transparent.
-Bitmap Fetch(const StoredPicture& picture) {
-    const std::string path = Assets::PathOf(picture.asset);
-    try {
-        std::string bytes(static_cast<std::size_t>(picture.length), '\0');
-        std::ifstream file(path, std::ios::binary);
-        if (!file.seekg(picture.offset).read(bytes.data(), picture.length)) Fail("cannot read {}", path);
-        Bitmap pixels = Bitmap::DecodePng(bytes, path);
-        if (pixels.Size() != picture.size) Fail("{} does not match its index", path);
-        return pixels;
-    } catch (const std::exception& error) {
-        Log::Error("{}: build or install the game again", error.what());
-        return Bitmap(picture.size);
-    }
-}
-
 }  // namespace
 
 SpritePages::Page::Page() : texture(Vec2i{PageWidth, PageHeight}), depths(PageWidth) {
@@ -50,6 +34,21 @@ std::optional<Vec2i> SpritePages::Page::Take(Vec2i size) {
     std::fill_n(columns + best.x, size.x, best.y + size.y);
     takenArea += size.x * size.y;
     return best;
+}
+
+Bitmap SpritePages::Fetch(const StoredPicture& picture) {
+    const std::string path = Assets::PathOf(picture.asset);
+    try {
+        std::string bytes(static_cast<std::size_t>(picture.length), '\0');
+        std::ifstream file(path, std::ios::binary);
+        if (!file.seekg(picture.offset).read(bytes.data(), picture.length)) Fail("cannot read {}", path);
+        Bitmap pixels = Bitmap::DecodePng(bytes, path);
+        if (pixels.Size() != picture.size) Fail("{} does not match its index", path);
+        return pixels;
+    } catch (const std::exception& error) {
+        Log::Error("{}: build or install the game again", error.what());
+        return Bitmap(picture.size);
+    }
 }
 
 const SpriteImage& SpritePages::Place(const StoredPicture& picture) {

@@ -27,6 +27,9 @@ public:
     void PaintCompactly(const std::function<void()>& paint);
     int Count() const { return static_cast<int>(pages_.size()); }
 
+    /// A picture that cannot be read is logged, and is transparent.
+    static Bitmap Fetch(const StoredPicture& picture);
+
 private:
     /// Filled from the top; it knows how far down each column is taken.
     struct Page {

@@ -10,7 +10,7 @@
 #include "engine/render/Presenter.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteData.h"
-#include "engine/render/Texture.h"
+#include "engine/render/SpritePages.h"
 
 namespace {
 
@@ -99,12 +99,8 @@ Window::~Window() {
 }
 
 void Window::SetIcon(const Sprite& sprite) {
-    const SpriteImage& image = sprite.Data().half;
-    const Vec2 pageSize = image.texture->Size();
-    const Vec2i size = image.uv.Size() * pageSize + 0.5f;
-    Bitmap icon(size);
-    icon.Paste(image.texture->Pixels(), -Vec2i(image.uv.min * pageSize + 0.5f));
-    image.texture->Unload();
+    Bitmap icon = SpritePages::Fetch(sprite.Data().half);
+    const Vec2i size = icon.Size();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(&icon.At(0, 0), size.x, size.y, 32,
                                                               size.x * int{sizeof(Pixel)}, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window_.get(), surface);

@@ -21,9 +21,26 @@ constexpr const char* LogSuffix = "-wal";
 /// With this log a commit waits for no disk, and a power cut may lose the last frames but never part of one.
 const Database& Prepared(const Database& database) {
     database.Execute(
-        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);"
-        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
     return database;
+}
+
+bool HasTables(const Database& database) { return Database::Statement(database, "SELECT 1 FROM sqlite_master").Step(); }
+
+/// Works on a full disk and in a read-only folder too.
+Database OpenToRead(const std::string& path) {
+    if (Files::Size(path + LogSuffix) == 0) return {path, Database::Access::ReadFrozen};
+    try {
+        Database database(path, Database::Access::Read);
+        HasTables(database);
+        return database;
+    } catch (const DatabaseError&) {
+        // Reading the log takes an index file, unless nobody else may look: then the index stays in memory.
+        Database database(path, Database::Access::Read);
+        database.Execute("PRAGMA locking_mode = EXCLUSIVE");
+        return database;
+    }
 }
 
 PrefEntries ReadEntries(const Database& database) {
@@ -89,12 +106,11 @@ SaveFile::Contents SaveFile::Load() {
 }
 
 std::optional<PrefEntries> SaveFile::ReadAndKeepCopy() const {
-    const bool isFrozen = access(folder_.c_str(), W_OK) != 0 && Files::Size(path_ + LogSuffix) == 0;
     try {
         // An empty file is a first start that was cut short, unless there has been a good one before.
         if (Files::Size(path_) == 0 && Files::Exists(copyPath_)) return {};
-        const Database database(path_, isFrozen ? Database::Access::ReadFrozen : Database::Access::Read);
-        if (!Database::Statement(database, "SELECT 1 FROM sqlite_master").Step()) return PrefEntries{};
+        const Database database = OpenToRead(path_);
+        if (!HasTables(database)) return PrefEntries{};
         PrefEntries entries = ReadEntries(database);
         try {
             Files::Write(copyPath_, database.Image());

@@ -137,6 +137,16 @@ TEST_F(PrefsTest, AFailedWriteIsToldOnceAndTriedAgain) {
     EXPECT_EQ(Prefs::GetInt("coins"), 2);
 }
 
+TEST_F(PrefsTest, ASaveLoadsOnAFullDiskAfterAQuitOrAKill) {
+    for (const char* ending : {"quit", "kill"}) {
+        engine.reset();
+        RunProgram("playtest --save " + folder.path, fmt::format("set last \"{0}\"\n{0}\n", ending));
+        const FullDisk fullDisk;
+        Relaunch();
+        EXPECT_EQ(Prefs::GetString("last"), ending);
+    }
+}
+
 TEST_F(PrefsTest, ASecondCopyOfTheGameLeavesTheSaveAlone) {
     StoreCoins(1);
     const ProgramRun second = RunProgram("playtest --save " + folder.path, "set coins 9\n");

@@ -1,0 +1,39 @@
+#include "engine/runtime/MainLoop.h"
+
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/runtime/Window.h"
+#include "engine/store/Prefs.h"
+#include "engine/time/Time.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+constexpr double StallSeconds = 0.8;
+
+/// Holds up its first frame, and has the process terminated in its tenth.
+class Staller : public Component {
+    void Update() override {
+        Prefs::SetFloat("longest", std::max(Prefs::GetFloat("longest"), Time::Delta()));
+        if (Time::Frame() == 1) usleep(static_cast<useconds_t>(StallSeconds * 1e6));
+        if (Time::Frame() == 10) std::raise(SIGTERM);
+    }
+    void ApplicationQuit() override { Prefs::SetInt("quit", 1); }
+};
+
+using MainLoopTest = EngineTest;
+
+TEST_F(MainLoopTest, AStallIsPlayedInShortFramesAndTerminationIsAQuit) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    Window window;
+    Build([](Object& object) { object.Add<Staller>(); });
+    RunMainLoop(*engine, window);
+
+    EXPECT_GE(Time::Now(), StallSeconds);
+    EXPECT_LE(Prefs::GetFloat("longest"), 0.25f);
+    EXPECT_EQ(Prefs::GetInt("quit"), 1);
+}
+
+}  // namespace
