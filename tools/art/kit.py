@@ -119,7 +119,7 @@ def save(name, box, *parts, slices=None, density=None):
     _write(ASSETS / "art" / f"{name}.svg", root + "\n")
 
 
-def save_rig(name, parts, clips, start):
+def save_rig(name, parts, clips, start, transitions=()):
     """Writes assets/rigs/<name>.json with one part or track to a line."""
     def dump(value):
         return json.dumps(json.loads(json.dumps(value), parse_float=lambda text: round(float(text), 3)))
@@ -131,5 +131,7 @@ def save_rig(name, parts, clips, start):
 
     part_lines = ",\n".join(f"    {dump(part)}" for part in parts)
     clip_lines = ",\n".join(clip_text(*entry) for entry in clips.items())
+    rule_lines = ",\n".join(f"    {dump(rule)}" for rule in transitions)
+    rules = rule_lines and f',\n  "transitions": [\n{rule_lines}\n  ]'
     _write(ASSETS / "rigs" / f"{name}.json",
-           f'{{\n  "start": {dump(start)},\n  "parts": [\n{part_lines}\n  ],\n  "clips": {{\n{clip_lines}\n  }}\n}}\n')
+           f'{{\n  "start": {dump(start)},\n  "parts": [\n{part_lines}\n  ],\n  "clips": {{\n{clip_lines}\n  }}{rules}\n}}\n')
