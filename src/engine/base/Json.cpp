@@ -25,6 +25,15 @@ Json Json::Parse(std::string_view text, std::string source) {
     }
 }
 
+Json Json::FromCbor(std::string_view bytes, std::string source) {
+    try {
+        auto document = std::make_shared<const Node>(Node::from_cbor(bytes));
+        return {std::move(document), std::move(source)};
+    } catch (const Node::exception& error) {
+        Fail("{} is not valid CBOR: {}", source, error.what());
+    }
+}
+
 std::string Json::Quote(std::string_view text) { return Compact(Node(text)); }
 
 Json Json::Child(const Node& node, const std::string& step) const { return {{node_, &node}, place_ + "/" + step}; }
@@ -107,5 +116,13 @@ Color Json::Colour() const {
 }
 
 std::string Json::Dump() const { return Compact(*node_); }
+
+std::string Json::DumpIndented() const { return node_->dump(4, ' ', false, Node::error_handler_t::replace); }
+
+std::string Json::ToCbor() const {
+    std::string bytes;
+    Node::to_cbor(*node_, bytes);
+    return bytes;
+}
 
 void Json::Reject(std::string_view problem) const { Fail("{}: {}", place_, problem); }

@@ -16,6 +16,9 @@ class Json {
 public:
     /// `source` names the text in error messages.
     static Json Parse(std::string_view text, std::string source);
+    /// From the binary form that `ToCbor` writes. It holds plain data only, so reading runs no code of the file's
+    /// choice.
+    static Json FromCbor(std::string_view bytes, std::string source);
     /// `text` as a JSON string, quotes included.
     static std::string Quote(std::string_view text);
 
@@ -54,6 +57,8 @@ public:
 
     /// The compact text of this value.
     std::string Dump() const;
+    std::string DumpIndented() const;
+    std::string ToCbor() const;
     /// Throws "<file and place>: <problem>".
     [[noreturn]] void Reject(std::string_view problem) const;
 

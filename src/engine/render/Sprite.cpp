@@ -66,8 +66,9 @@ Sprite Sprite::Named(std::string_view name) {
     Fail("there is no sprite \"{0}\": check the name, or add assets/art/{0}.svg and build again", name);
 }
 
-Sprite Sprite::FromBitmap(Bitmap pixels, std::string name) {
-    const Box frame = Box::Around({}, pixels.Size());
+Sprite Sprite::FromBitmap(Bitmap pixels, std::string name, Vec2 pivot) {
+    const Vec2 size = pixels.Size();
+    const Box frame{-pivot * size, (1.f - pivot) * size};
     return Sprite(std::make_shared<SpriteData>(
         SpriteData{.name = std::move(name), .frame = frame, .texture = std::make_shared<Texture>(std::move(pixels))}));
 }

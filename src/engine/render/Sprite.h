@@ -22,8 +22,8 @@ public:
     static Sprite Named(std::string_view name);
     /// Empty when there is no such sprite.
     static Sprite Find(std::string_view name);
-    /// One pixel to the art unit, with the pivot in the centre.
-    static Sprite FromBitmap(Bitmap pixels, std::string name = {});
+    /// One pixel to the art unit. The pivot is given as shares of the size, from the bottom left.
+    static Sprite FromBitmap(Bitmap pixels, std::string name = {}, Vec2 pivot = {0.5f, 0.5f});
 
     explicit operator bool() const { return data_ != nullptr; }
     bool operator==(const Sprite&) const = default;

@@ -1,6 +1,8 @@
 #include "framework/states/GameManagerBase.h"
 
 #include "engine/device/Screen.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 
@@ -40,4 +42,19 @@ void FlowController::Dispatch(GameState current, GameState last, const StateData
         case GameState::None:
         case GameState::WaitReborn: return;
     }
+}
+
+void FlowController::DOSlowMotion(float endValue, float timeAnimation, Action actionOnDone) {
+    Tweens::Value(*this, 1, endValue, timeAnimation, Time::SetScale)
+        .SetEase(Ease::OutCubic)
+        .SetUnscaled()
+        .OnComplete(std::move(actionOnDone));
+}
+
+void FlowController::DOStopSlowMotion(float timeAnimation, float timeDelay, Action actionOnDone) {
+    Tweens::To(*this, &Time::Scale, &Time::SetScale, 1.f, timeAnimation)
+        .SetDelay(timeDelay)
+        .SetEase(Ease::OutCubic)
+        .SetUnscaled()
+        .OnComplete(std::move(actionOnDone));
 }

@@ -9,6 +9,10 @@ class FlowController : public GameComponent {
 public:
     static constexpr std::string_view GameTweenId = "GAME_TWEEN_ID";
 
+    // These ease the time scale, in real seconds.
+    void DOSlowMotion(float endValue, float timeAnimation, Action actionOnDone = {});
+    void DOStopSlowMotion(float timeAnimation, float timeDelay, Action actionOnDone = {});
+
 protected:
     // An override of either calls the base first.
     void Created() override;
