@@ -4,6 +4,8 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Controls.h"
+#include "framework/loading/FileExtend.h"
+#include "framework/states/GameStateManager.h"
 
 namespace {
 
@@ -151,4 +153,28 @@ void MusicManager::Init(Confirmation actionOnDone, ::AudioClip& clip, bool autoP
         autoPlay ? Play(actionOnDone) : Tell(actionOnDone, true);
     };
     AudioClip() ? Stop(change, false, TrackChangeSeconds) : change();
+}
+
+Routine MusicManager::DoPlay(std::string fileName, bool autoPlay, Confirmation onDone) {
+    Routine load = FileExtend::DOLoadRes<::AudioClip>(
+        [&](::AudioClip* clip, FileStatus) {
+            if (clip) Init(onDone, *clip, autoPlay);
+        },
+        fileName);
+    co_await load;
+}
+
+Routine MusicManager::Load(Loaded actionOnDone, std::string fileId, bool autoPlay) {
+    if (fileId.empty()) co_return Init({}, *instance->defaultClip, true);
+    if (AudioClip() && AudioClip()->Name() == fileId) {
+        if (autoPlay) Play();
+        co_return Tell(actionOnDone, AudioClip(), FileStatus::Success);
+    }
+    const auto adopt = [&](::AudioClip* clip, FileStatus status) {
+        if (!clip || status != FileStatus::Success) return Tell(actionOnDone, nullptr, status);
+        const auto report = [=](bool isReady) { Tell(actionOnDone, isReady ? clip : nullptr, status); };
+        Init(report, *clip, autoPlay && GameStateManager::CurrentState() == GameState::Idle);
+    };
+    Routine load = FileExtend::DOLoadRes<::AudioClip>(adopt, "tracks/" + fileId);
+    co_await load;
 }

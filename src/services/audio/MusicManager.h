@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "framework/Enums.h"
 
 class Toggle;
 class Tween;
-enum class FileStatus;
 
 class MusicManager : public Component {
 public:
@@ -59,6 +59,10 @@ public:
 
     /// Makes `clip` the track, fading out another one first.
     static void Init(Confirmation actionOnDone, ::AudioClip& clip, bool autoPlay);
+    /// Loads the resource `fileName` and makes it the track.
+    static Routine DoPlay(std::string fileName, bool autoPlay, Confirmation onDone);
+    /// Loads a track by its id; the empty id plays `defaultClip`.
+    static Routine Load(Loaded actionOnDone, std::string fileId, bool autoPlay);
 
 private:
     void Created() override;

@@ -152,7 +152,7 @@ TEST_F(AudioManagersTest, AnotherTrackStartsOnceTheOldOneHasFaded) {
     MusicManager::Init({}, Audio::LoadClip(Tracks::Farm), true);
     RunSeconds(1);
     Heard();
-    MusicManager::Init(Record(), Audio::LoadClip(Tracks::Tower), true);
+    MusicManager::instance->StartRoutine(MusicManager::DoPlay(Tracks::Tower, true, Record()));
     RunSeconds(0.2);
     EXPECT_THAT(Heard(), IsEmpty());
     RunSeconds(0.3);
