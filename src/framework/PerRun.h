@@ -11,21 +11,21 @@ const Tracked& CurrentRun();
 template <class T>
 class PerRun {
 public:
-    T& operator*() {
+    T& operator*() const {
         if (!run_) {
             run_ = CurrentRun();
             value_ = T{};
         }
         return value_;
     }
-    T* operator->() { return &**this; }
-    operator T&() { return **this; }
+    T* operator->() const { return &**this; }
+    operator T&() const { return **this; }
     PerRun& operator=(T value) {
         **this = std::move(value);
         return *this;
     }
 
 private:
-    Handle<const Tracked> run_;
-    T value_{};
+    mutable Handle<const Tracked> run_;
+    mutable T value_{};
 };

@@ -26,6 +26,8 @@ void ParticleLockAt::Emit(int count, Object* from, Object* to) {
     if (from) Owner().SetPosition(PlaceOf(*from));
     if (to) target = to;
     particle->settings.rate = static_cast<float>(count);
+    // A pooled effect is put away as it stops, before its after-frame call can see that.
+    if (!particle->IsPlaying()) NumParticlesAlive = 0;
     NumParticlesAlive += count;
     particle->Play();
 }
