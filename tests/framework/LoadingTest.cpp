@@ -9,6 +9,7 @@
 #include "framework/loading/MainThreadDispatcher.h"
 #include "framework/loading/SceneHelper.h"
 #include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
@@ -123,6 +124,17 @@ TEST_F(LoadingTest, LoadersReportEveryOutcome) {
     EXPECT_EQ(sprite.Frame(), (Box{{0, 0}, {4, 2}}));
     Finish(FileExtend::DOLoadSprite(picture + ".absent", [&sprite](Sprite loaded) { sprite = loaded; }));
     EXPECT_FALSE(sprite);
+}
+
+TEST_F(LoadingTest, ADownloadThatStandsStillTimesOutAfterFiveSeconds) {
+    const LoopbackServer silent;
+    std::optional<FileStatus> outcome;
+    runner.StartRoutine(
+        FileExtend::DOLoadTexture([&outcome](Bitmap*, FileStatus status) { outcome = status; }, silent.url));
+    RunSeconds(4.9);
+    EXPECT_FALSE(outcome);
+    RunSeconds(0.2);
+    EXPECT_EQ(outcome, FileStatus::TimeOut);
 }
 
 TEST_F(LoadingTest, ListsAreWrappedAsItems) {
