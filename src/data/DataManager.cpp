@@ -1,0 +1,159 @@
+#include "data/DataManager.h"
+
+#include "data/ProductName.h"
+#include "engine/base/Assets.h"
+#include "engine/device/Device.h"
+#include "engine/store/Files.h"
+#include "engine/store/Prefs.h"
+#include "framework/events/EventDispatcherExtension.h"
+#include "framework/states/GameStateManager.h"
+
+namespace {
+
+/// Of each tool, with each load.
+constexpr int StartingToolCount = 3;
+constexpr int TestMaterialCount = 3;
+
+}  // namespace
+
+DataManager::DataManager() {
+    configAsset.gameConfig = ::GameConfig::FromJson(Assets::ReadJson("tables/config.json"));
+    shopAsset.data_json = Assets::Read("tables/shop.json");
+    productAsset.data_json = Assets::Read("tables/products.json");
+    achievementAsset.data_json = Assets::Read("tables/achievements.json");
+    orderAsset.data_name = Assets::Read("tables/order_names.json");
+    factoryAsset.data_json = Assets::Read("tables/factories.json");
+    marketAsset.data_json_Buy = Assets::Read("tables/market_buy.json");
+    marketAsset.data_json_Cell = Assets::Read("tables/market_sale.json");
+    languegesAsset.data_json = Assets::Read("tables/texts.json");
+
+    levelAsset.data_json = Assets::Read("tables/levels.json");
+    levelAsset.ResetData();
+    for (const Json& scene : Assets::ReadJson("tables/stages.json").Items("allSceneStages")) {
+        stagesAsset.allSceneStages.push_back(scene.Text());
+    }
+    stagesAsset.AddAllStages();
+}
+
+void DataManager::Created() {
+    instance = this;
+    ItemExtend::user = &userData;
+    userData.countStageStars = [this] { return runStages_.TotalStars(); };
+    PlayerPrefSave::baseCapacity = [&config = configAsset.gameConfig](ObjectMouseDown kind) {
+        return kind == ObjectMouseDown::Silo ? config.BaseStoreSlilo : config.BaseStoreStorage;
+    };
+    ProductData::stockChanged.Connect(this, ChangeCountProduct);
+}
+
+void DataManager::FirstFrame() {
+    if (loadOnStart) Load();
+}
+
+void DataManager::Destroyed() {
+    if (instance != this) return;
+    ItemExtend::user = nullptr;
+    PlayerPrefSave::baseCapacity = {};
+}
+
+void DataManager::ApplicationPaused(bool isPaused) {
+    if (isPaused && saveOnPause && !GameStateManager::isBusy) Save(false);
+}
+
+void DataManager::ApplicationQuit() {
+    if (saveOnQuit) Save(true);
+    PlayerPrefSave::SetIsFirtOpen(false);
+}
+
+void DataManager::Load() {
+    if (!instance) Fail("Data Manager instance is NULL. Maybe it hasn't been created.");
+    DataManager& data = *instance;
+    if (data.runStages_.list.empty()) {
+        for (const StageData* stage : data.stagesAsset.list) data.runStages_.Add(*stage);
+    } else {
+        Log::Info("stageDatas is not NULL");
+    }
+    if (data.runLevels_.list.empty()) data.runLevels_.CopyFrom(data.levelAsset);
+
+    data.RessetAllAsset();
+    data.userData.timeStart = Stamp::Now();
+    data.SetBaseData();
+    data.orderAsset.LoadOrder();
+}
+
+Routine DataManager::DoLoad() {
+    if (!instance) co_return;
+    Load();
+    co_await NextFrame();
+}
+
+void DataManager::Save(bool saveCloud) {
+    if (!instance || !saveCloud) return;
+    instance->orderAsset.Save();
+    instance->orderHarborAsset.Save();
+    Log::Info("Save cloud is not implement!");
+}
+
+void DataManager::ChangeCountProduct() {
+    if (!instance) return;
+    try {
+        PostEvent(EventID::OnLoadUiOrderMap);
+    } catch (const std::exception& error) {
+        // A failing listener must not leave a harvest or a purchase half done.
+        Log::Warning("The orders did not follow a change of stock: {}", error.what());
+    }
+}
+
+void DataManager::Reset() {
+    Files::Delete(Files::Join(Device::PersistentDataPath(), "GameData.gd"));
+    Prefs::DeleteAll();
+    Log::Info("Reset game data");
+}
+
+void DataManager::RessetAllAsset() {
+    shopAsset.ResetData();
+    productAsset.ResetData();
+    achievementAsset.ResetData();
+    orderAsset.ResetData();
+    orderHarborAsset.ResetData();
+    factoryAsset.ResetData();
+    marketAsset.ResetData();
+    languegesAsset.ResetData();
+}
+
+void DataManager::SetBaseData() {
+    if (!PlayerPrefSave::IsFirtOpen() || PlayerPrefSave::Level() > 1) return;
+    // A launch that was killed leaves IsFirtOpen set, but it has saved the capacities below.
+    if (!PlayerPrefSave::HasMaxStore(ObjectMouseDown::Silo)) isFirstLaunch_ = true;
+    if (!isFirstLaunch_) return;
+
+    PlayerPrefSave::SetCoin(configAsset.gameConfig.CoinBase);
+    PlayerPrefSave::SetDiamond(configAsset.gameConfig.DiamondBase);
+    PlayerPrefSave::SetLevel(1);
+    PlayerPrefSave::ResetMaxStore(ObjectMouseDown::Silo);
+    PlayerPrefSave::ResetMaxStore(ObjectMouseDown::Storage);
+    for (const char* tool : ProductName::StartingTools) productAsset.SetBaseMaterial(tool, StartingToolCount);
+}
+
+void DataManager::ResetAndUpdateData() {
+    try {
+        Reset();
+        stagesAsset.ResetData();
+        stagesAsset.UpdateCost(UnlockType::Gem);
+        RessetAllAsset();
+        Log::Info("Reset and Update data to BUILD!!!");
+    } catch (const std::exception& error) {
+        Log::Error("Please update and save DATA before build!!!");
+        Log::Error("{}", error.what());
+    }
+}
+
+void DataManager::TestMaterial() {
+    for (ProductData* product : productAsset.list) {
+        if (product->tabName == TabName::Material) product->AddTotal(TestMaterialCount);
+    }
+}
+
+std::string Translate(std::string_view english) {
+    const LanguegesAsset* texts = DataManager::LanguegesAsset();
+    return texts ? texts->GetName(english) : std::string(english);
+}

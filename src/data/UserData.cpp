@@ -1,0 +1,79 @@
+#include "data/UserData.h"
+
+#include "data/Amounts.h"
+#include "engine/base/Random.h"
+#include "engine/device/Device.h"
+#include "engine/store/Prefs.h"
+#include "framework/helpers/DateTimeConverter.h"
+
+namespace {
+
+/// A balance that no honest play reaches.
+constexpr int CheatedCoins = 2'000'000'000;
+constexpr int CoinsAfterCheating = 100;
+constexpr std::int64_t SecondsPerMinute = 60;
+constexpr std::int64_t FarthestLimitSeconds = 30 * 24 * 60 * SecondsPerMinute;
+
+void SetBalance(UserData::Account& account, int value, const UserData::MoneyChangedDelegate& changed) {
+    const std::int64_t change = std::int64_t{value} - account.balance;
+    if (change == 0) return;
+    int& total = change > 0 ? account.earned : account.spent;
+    total = Limited(total + std::abs(change));
+    account.balance = value;
+    changed(Limited(change), value);
+}
+
+}  // namespace
+
+int UserAnalysic::VersionInstall() const { return Prefs::GetInt("VersionInstall"); }
+
+void UserAnalysic::SetVersionInstall(int value) { Prefs::SetInt("VersionInstall", value); }
+
+const std::string& UserAnalysic::ABTesting() {
+    constexpr std::string_view Groups = "ABC";
+    if (abTesting_.empty()) abTesting_ = Random::Cosmetic().Pick(Groups);
+    return abTesting_;
+}
+
+void UserAnalysic::SetABTesting(const std::string& value) {
+    if (abTesting_.empty()) abTesting_ = value;
+}
+
+void UserAnalysic::SetSource(const std::string& value) {
+    if (!value.empty()) source_ = value;
+}
+
+UserData::UserData() : fistTimeOpen_(Device::Now().Text()) {}
+
+DateTime UserData::LastTimeUpdate() const { return DateTimeConverter::ToDateTime(lastTimeUpdate_); }
+
+DateTime UserData::FistTimeOpen() const { return DateTimeConverter::ToDateTime(fistTimeOpen_); }
+
+float UserData::scaleCoin() {
+    if (scaleCoin_ < 1 || scaleCoin_ >= 2) scaleCoin_ = 1;
+    return scaleCoin_;
+}
+
+DateTime UserData::limitedDateTime() {
+    const std::int64_t now = Device::Now().ToSeconds();
+    if (limitedSeconds_ > now + FarthestLimitSeconds) limitedSeconds_ = now + SecondsPerMinute;
+    return DateTime::FromSeconds(limitedSeconds_);
+}
+
+void UserData::SetTotalCoin(int value) {
+    if (coin.balance >= CheatedCoins) {
+        errorRaised("Don't do that!");
+        coin = {.balance = CoinsAfterCheating};
+    } else {
+        SetBalance(coin, value, OnCoinChanged);
+    }
+}
+
+void UserData::SetTotalDiamond(int value) { SetBalance(diamond, value, OnDiamondChanged); }
+
+int UserData::totalStar() {
+    if (star.balance == 0 && countStageStars) star.balance = countStageStars();
+    return star.balance;
+}
+
+void UserData::SetTotalStar(int value) { SetBalance(star, value, OnStarChanged); }

@@ -1,0 +1,45 @@
+#include "data/tables/FactoryAsset.h"
+
+#include "data/tables/Names.h"
+#include "data/tables/ProductAsset.h"
+
+std::vector<ProductData*> DataFactory::AllProduct() const {
+    std::vector<ProductData*> unlocked;
+    for (const std::string& listed : products) {
+        const auto isListed = [&](ProductData& row) { return Names::Same(row.name, listed) && row.unlocked(); };
+        if (ProductData* product = productTable_->First(isListed)) unlocked.push_back(product);
+    }
+    ProductAsset::SortBy(unlocked, [](const ProductData& product) { return product.levelUnlock; });
+    return unlocked;
+}
+
+DataFactory* FactoryAsset::Find(std::string_view nameFactory) const {
+    return First([nameFactory](const DataFactory& row) { return Names::Contains(row.name, nameFactory); });
+}
+
+std::vector<ProductData*> FactoryAsset::GetAllProductFactory(std::string_view nameFactory) const {
+    const DataFactory* factory = Find(nameFactory);
+    if (!factory) Fail("There is no factory \"{}\": add it to tables/factories.json", nameFactory);
+    return factory->AllProduct();
+}
+
+void FactoryAsset::SetFullRequiment(std::string_view nameFactory) {
+    const std::vector<ProductData*> products = GetAllProductFactory(nameFactory);
+    if (products.empty()) return;
+    for (const auto& [name, count] : products.front()->requirements) {
+        if (ProductData* ingredient = products_.GetProductByName(name)) ingredient->AddTotal(count);
+    }
+}
+
+void FactoryAsset::AddAllData() {
+    list.clear();
+    const Json table = Json::Parse(data_json, "tables/factories.json");
+    ForEachRecord(table["factoryDatas"], RecordErrorPrefix, [this](const Json& record, int) {
+        DataFactory factory = NewRow(UnlockType::Gold);
+        factory.productTable_ = &products_;
+        factory.name = record.Text("name", "");
+        factory.nameV = record.Text("nameV", "");
+        factory.products = Names::Split(record["products"].Text());
+        Add(std::move(factory));
+    });
+}

@@ -1,0 +1,67 @@
+#include "data/tables/OrderHarborAsset.h"
+
+#include "data/Amounts.h"
+
+namespace {
+
+constexpr int LongestVoyageSeconds = 600;
+
+}  // namespace
+
+int OrderHarborData::timeSend() const {
+    int seconds = 0;
+    for (const DataItemOrder& line : productNeeds) {
+        seconds = PlusProduct(seconds, line.need, products_->Named(line.name).time);
+    }
+    return std::min(seconds, LongestVoyageSeconds);
+}
+
+Sprite OrderHarborData::spIcon() const {
+    return productNeeds.empty() ? Sprite() : products_->Named(Random::Cosmetic().Pick(productNeeds).name).icon;
+}
+
+OrderHarborAsset::OrderHarborAsset(const ProductAsset& products)
+    : OrderBook(products, "saveOrder_Harbor", "=> SaveOrder harbor ") {}
+
+void OrderHarborAsset::LoadOrder() {
+    if (!ReadSaved()) DrawBook();
+    Log::Info("=> CreatOrder LoadOrder {}", OrderCount());
+    AddData();
+}
+
+void OrderHarborAsset::CreatOrder() {
+    Log::Info("=> CreatOrder ");
+    DrawBook();
+    AddData();
+}
+
+void OrderHarborAsset::PustOrder(const OrderHarborData& row) {
+    TakeGoods(row.index);
+    ResetOrder(row.index);
+}
+
+DataOrderHarbor OrderHarborAsset::GetRandomOrder(int index) const {
+    return {SlotName(index), DrawLines(Random::Rules().Int(minItemNeed, maxItemNeed), maxCountNeed - 1)};
+}
+
+void OrderHarborAsset::AddAllData() {
+    list.clear();
+    Unload();
+}
+
+void OrderHarborAsset::AddData() {
+    list.clear();
+    for (int slot = 0; slot < OrderCount(); ++slot) {
+        TryRecord("OrderAsset: ", slot, [&] {
+            OrderHarborData row = NewRow();
+            Describe(row, slot);
+            Add(std::move(row));
+        });
+    }
+}
+
+void OrderHarborAsset::DrawBook() {
+    dataOrders.clear();
+    FillUpTo(maxOrderHarbor);
+    Save();
+}
