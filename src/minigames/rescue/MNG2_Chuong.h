@@ -1,0 +1,13 @@
+/// The cage at the end of a rescue level: the hero wins by reaching it.
+#pragma once
+
+#include "engine/scene/Object.h"
+
+class MNG2_Chuong : public Component {
+public:
+    Handle<Object> effectTym;
+    /// Lifted off the animal when she arrives.
+    Handle<Object> bars;
+
+    void CollisionBegin(Collider& other) override;
+};

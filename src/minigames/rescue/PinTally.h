@@ -1,0 +1,14 @@
+/// The hero's thought bubble: one ring for each pin that is still to be pulled before she runs.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Object.h"
+
+class PinTally : public Component {
+public:
+    std::vector<Handle<Object>> rings;
+
+    /// Takes a ring away, and the bubble with the last one.
+    void CountPull();
+};
