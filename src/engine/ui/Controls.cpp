@@ -2,13 +2,7 @@
 
 #include "engine/ui/Graphic.h"
 
-bool Selectable::IsOperable() const {
-    for (const Object* object = &Owner(); object; object = object->Parent()) {
-        const AlphaGroup* group = object->Find<AlphaGroup>();
-        if (group && group->IsLive() && !group->interactable) return false;
-    }
-    return interactable;
-}
+bool Selectable::IsOperable() const { return interactable && AlphaGroup::AllowsInput(Owner()); }
 
 void Selectable::Narrow(UiScope& scope) const {
     if (!interactable) scope.tint = scope.tint * dimmedTint;

@@ -12,3 +12,9 @@ void Graphic::Paint(Painter& painter, const UiScope& scope) {
     PaintTinted(painter, Color::White());
     painter.shade = nullptr;
 }
+
+bool AlphaGroup::AllowsInput(const Object& object) {
+    const AlphaGroup* group = object.Find<AlphaGroup>();
+    if (group && group->IsLive() && !group->interactable) return false;
+    return !object.Parent() || AllowsInput(*object.Parent());
+}

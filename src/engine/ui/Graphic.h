@@ -23,9 +23,12 @@ private:
 class AlphaGroup : public Widget {
 public:
     float alpha = 1;
-    /// When false, the controls below still stop the pointer but do nothing.
+    /// When false, the widgets below still stop the pointer, but hear no new press and no click.
     bool interactable = true;
     bool blocksPointer = true;
+
+    /// Whether every group on and above the object is interactable.
+    static bool AllowsInput(const Object& object);
 
     void Narrow(UiScope& scope) const override {
         scope.tint.a *= Clamp01(alpha);

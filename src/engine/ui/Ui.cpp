@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 
 namespace {
 
@@ -75,8 +76,9 @@ const Ui::Hit& Ui::Hover() {
 
 void Ui::Press() {
     hasPress_ = Hover().isOver;
+    Object* target = FindHandling(Hover().object, [](const PointerHandler&) { return true; });
     gesture_ = {.hit = Hover().object,
-                .target = FindHandling(Hover().object, [](const PointerHandler&) { return true; }),
+                .target = target && AlphaGroup::AllowsInput(*target) ? target : nullptr,
                 .event = {.position = Input::Pointer(), .pressPosition = Input::Pointer()}};
     Tell(&PointerHandler::OnPointerDown);
 }
