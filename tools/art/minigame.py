@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""Draws what the mini-games share under minigame/: the backdrop's layers, the ground and the cage.
+"""Draws what the mini-games share under minigame/: the backdrop's layers, the ground, the cage and the panels' pictures.
 
 Layers repeat sideways, and their pivot is on the horizon; the ground's is on its walking surface.
 """
 import math
 import random
 
-from emblems import clipped, cord, daisy, gleam, outline, polar, solid
+from emblems import box, clipped, clover, cord, daisy, gleam, outline, polar, solid
+from garden import scallop
 from kit import CREAM, GOLD, GRASS, INK, LEAF_INK, RED, SOIL, WHITE, WOOD, circle, dark, ellipse, gradient, group, light, path, rect, save, tag
 from title import barn, cloud, windmill
 from wilds import AMBER_LEAVES, BLOSSOM, SANDSTONE, birch, blades, boulder, oak, pine, shrub
@@ -100,20 +101,43 @@ def ground():
          rect(-410, -8, 820, 17, "#a4dd56", ink=None), path("M-410 -8H410", None, LEAF_INK), [daisy(x, 18, 6) for x in (-250, 10, 170, 350)], density=1.1)
 
 
+def weeping_lamb():
+    face = "#e2b483"
+    ears = [group(solid("M20 -88Q48 -88 52 -60Q28 -60 20 -76Z", face, line=2.5, depth=3), scale=(side, 1)) for side in (1, -1)]
+    eyes = [group(ellipse(10, -76, 4.6, 5.6, "#2a1a0e", None), circle(9, -78, 1.9, WHITE, None), path("M5 -88L17 -83", None, INK, 2.2), path("M13 -69q6 9 0 11q-6 -2 0 -11Z", "#7fd4ff", "#2b7fb8", 1.3), scale=(side, 1))
+            for side in (1, -1)]
+    return [solid(scallop(0, -48, 44, 27, 11), "#fffdf4", line=2.6), ears, solid(box(-23, -102, 46, 56, 22), face, line=2.6, depth=3), path(scallop(0, -103, 18, 8, 7), "#fffdf4", line=2.4), eyes,
+            path("M-4 -65h8l-4 5Z", "#c9706a", line=1.4), path("M-6 -53Q0 -59 6 -53", None, INK, 2)]
+
+
+def trophy():
+    handles = [group(cord("M46 -62Q88 -70 80 -34Q72 -8 36 -2", GOLD, 9, line=3.5), scale=(side, 1)) for side in (1, -1)]
+    save("minigame/trophy", (-94, -94, 188, 188), handles, solid("M-11 20H11Q10 46 32 58H-32Q-10 46 -11 20Z", GOLD, shade="#e09a1a", line=3.5),
+         solid("M-56 -76H56Q58 20 0 28Q-58 20 -56 -76Z", GOLD, shade="#e09a1a", line=3.5, depth=10), rect(-63, -88, 126, 17, light(GOLD), 8, line=3.5), gleam("M-43 -60Q-43 -24 -30 -6", 6, 0.7),
+         circle(0, -30, 29, CREAM), group(clover(), at=(0, -31), scale=0.29), solid(box(-50, 56, 100, 33, 7), WOOD, line=3.5), rect(-24, 65, 48, 14, light(GOLD), 3, line=2.2))
+
+
 def cage():
     dome = "M-76 -128Q-70 -168 0 -172Q70 -168 76 -128Z"
-    save("minigame/cage_back", (-80, -136, 160, 130), rect(-70, -132, 140, 122, "#fff1c4", ink=None, opacity=0.35),
+    back = [rect(-70, -132, 140, 122, "#fff1c4", ink=None, opacity=0.35),
          [cord(f"M{x} -128V-16", dark(IRON, 0.15), 3, line=1.5) for x in (-46, 0, 46)],
-         path("M-70 -14l6 -16l8 8l10 -12l8 10l14 -9l10 9l14 -11l9 11l14 -9l8 9l13 -10l7 10l13 -7l6 17Z", "#f3cd62", "#a06a14", 2))
+         path("M-70 -14l6 -16l8 8l10 -12l8 10l14 -9l10 9l14 -11l9 11l14 -9l8 9l13 -10l7 10l13 -7l6 17Z", "#f3cd62", "#a06a14", 2)]
     lock = [path("M-7 -6V-13a7 7 0 0 1 14 0V-6", None, INK, 7), path("M-7 -6V-13a7 7 0 0 1 14 0V-6", None, "#dfe5ea", 3), rect(-12, -8, 24, 20, GOLD, 5, line=2.5),
             circle(0, 0, 3, INK, None), path("M0 0v6", None, INK, 2.5)]
-    save("minigame/cage_front", (-86, -200, 172, 204), [cord(f"M{x} -128V-16", light(IRON), 4, line=2) for x in (-69, -24, 24, 69)],
+    front = [[cord(f"M{x} -128V-16", light(IRON), 4, line=2) for x in (-69, -24, 24, 69)],
          circle(0, -182, 11, None, INK, 9), circle(0, -182, 11, None, GOLD, 4),
          solid(dome, RED, path("M-38 -128Q-32 -160 0 -172Q32 -160 38 -128M0 -172V-128", None, dark(RED, 0.25), 2.5), line=3), gleam("M-58 -144Q-48 -160 -24 -163", 4, 0.5),
          [[rect(-82, y, 164, height, WOOD, 6), path(f"M-74 {y + 4.5}H74", None, light(WOOD), 2.5), [circle(x, y + height / 2 + 1, 2.4, INK, None) for x in (-69, -24, 24, 69)]]
-          for y, height in ((-136, 14), (-18, 18))], group(lock, at=(69, -62)))
+          for y, height in ((-136, 14), (-18, 18))], group(lock, at=(69, -62))]
+    save("minigame/cage_back", (-80, -136, 160, 130), back)
+    save("minigame/cage_front", (-86, -200, 172, 204), front)
+
+    card = box(-165, -206, 330, 226, 26)
+    dusk = [gradient("dusk", "#7f9fd0", "#d6e4ef"), rect(-170, -210, 340, 240, "url(#dusk)", ink=None), cloud(-116, -150, 0.45), cloud(126, -112, 0.4),
+            path("M-170 -40Q-90 -84 0 -50T170 -60V30H-170Z", "#9bd0a8", None), path("M-170 -12Q0 -34 170 -12V30H-170Z", GRASS, None), stand((shrub(), -126, -6, 0.7), (shrub(), 130, -4, 0.55))]
+    save("minigame/still_caged", (-169, -210, 338, 234), clipped(card, dusk), path(card, None, WOOD, 5), group(back, weeping_lamb(), front, at=(0, 4)))
     save("minigame/trail_dot", (-12, -12, 24, 24), circle(0, 0, 8.5, WHITE))
 
 
-for draw in (sky, mountains, farmland, trees, ground, cage):
+for draw in (sky, mountains, farmland, trees, ground, cage, trophy):
     draw()

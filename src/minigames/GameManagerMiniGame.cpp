@@ -1,0 +1,267 @@
+#include "minigames/GameManagerMiniGame.h"
+
+#include <array>
+
+#include "data/Amounts.h"
+#include "data/DataManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/base/Random.h"
+#include "engine/physics/Body.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/World.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Label.h"
+#include "framework/helpers/Util.h"
+#include "framework/pool/ObjectPool.h"
+#include "framework/states/GameStateManager.h"
+#include "minigames/CameraFollow.h"
+#include "minigames/MinigameChuong.h"
+#include "minigames/rescue/MNG2_Player.h"
+#include "minigames/tower/Floor.h"
+#include "services/ads/AdsManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/audio/MusicManager.h"
+#include "services/audio/SoundManager.h"
+#include "ui/shell/GameShell.h"
+#include "ui/shell/UITextNumber.h"
+
+namespace {
+
+constexpr std::string_view Tower = "v1";
+constexpr std::string_view Rescue = "v2";
+constexpr std::string_view FarmRescue = "v3";
+/// In the order of the rotation.
+constexpr std::array Versions{Tower, Rescue, FarmRescue};
+
+constexpr float CelebrationSeconds = 2;
+constexpr float RollSeconds = 0.5f;
+
+bool IsStandardBuild() { return GameShell::BuildMarketing() == BuildMarketing::AllGame; }
+
+int Plus(int stored, int gain) { return Limited(std::int64_t{stored} + gain); }
+
+void DropCage() {
+    Object* cage = World::FindTagged(MinigameChuong::Tag);
+    if (!cage) return;
+    cage->Get<Body>().type = Body::Type::Dynamic;
+    if (Animator* swing = cage->FindAbove<Animator>()) swing->SetEnabled(false);
+}
+
+}  // namespace
+
+void GameManagerMiniGame::Created() {
+    MiniGameHost::Created();
+    ObjectPool::RecycleChild(*parentLevel);
+}
+
+void GameManagerMiniGame::Enabled() {
+    Listen(EventID::OnFxFloorHouse, &GameManagerMiniGame::OnFxFloorHouseHandle);
+    Listen(EventID::OnUpdateProgressG3, &GameManagerMiniGame::OnProgressHandle);
+    Listen(EventID::OnGameWin, &GameManagerMiniGame::Win);
+    Listen(EventID::OnGameLost, &GameManagerMiniGame::OnGameLostHandle);
+    Listen(EventID::OnMG3Replay, &GameManagerMiniGame::OnReplayHandle);
+}
+
+// ---- Start-up
+
+void GameManagerMiniGame::StartVersion() {
+    camera = GameShell::Current()->cameraMinigame;
+    canvas->camera = camera;
+    canvas->sortingLayer = SortingLayer::Canvas;
+    for (Object* panel : {lost1, win1, lost2, win2}) panel->SetActive(false);
+    CameraFollow::instance->RestPosition();
+
+    version_ = PlayerPrefSave::version_minigame();
+    Log::Info("=> Start minigame {}", version_);
+    active_ = SetOfVersion();
+    AcitveObjGame1(version_ == Tower);
+    objLevelG3->SetActive(version_ == FarmRescue);
+    slider->SetValue(0);
+
+    tempLevel_ = PlayerPrefSave::LevelMiniGame();
+    active_.music->SetMuted(!MusicManager::IsOn());
+    active_.music->Play();
+    InstanceObjLevel();
+}
+
+GameManagerMiniGame::VersionSet GameManagerMiniGame::SetOfVersion() const {
+    if (version_ == Tower) return {levels1, win1, lost1, txtCoinWin1, txtDiamondWin1, music1};
+    if (version_ == Rescue) return {levels2, win2, lost2, txtCoinWin2, txtDiamondWin2, music2};
+    return {levels3, win1, lost1, txtCoinWin1, txtDiamondWin1, music3};
+}
+
+void GameManagerMiniGame::AcitveObjGame1(bool isActive) const {
+    for (Object* object : objGame1) object->SetActive(isActive);
+}
+
+void GameManagerMiniGame::HidePanels() const {
+    active_.win->SetActive(false);
+    active_.lost->SetActive(false);
+}
+
+void GameManagerMiniGame::ShowLevelNumbers() const {
+    txtLevelCurrent->SetText(std::to_string(Plus(PlayerPrefSave::LevelMiniGame(), 1)));
+    txtLevelNext->SetText(std::to_string(Plus(PlayerPrefSave::LevelMiniGame(), 2)));
+}
+
+// ---- The level
+
+void GameManagerMiniGame::InstanceObjLevel() {
+    RandomLevel();
+    Log::Info("=> InstanceObjLevel {}->tempLevel: {}", PlayerPrefSave::LevelMiniGame(), tempLevel_);
+    if (objLevel_) ObjectPool::Recycle(*objLevel_);
+    if (LevelTest != 0 && GameShell::IsTest()) tempLevel_ = LevelTest - 1;
+    objLevel_ = ObjectPool::Spawn(active_.levels.at(static_cast<std::size_t>(std::max(tempLevel_, 0))), parentLevel);
+    keyCount_ = 0;
+    isLevelWon_ = false;
+    if (PlayerPrefSave::LevelMiniGame() == 0) objTutorial = objLevel_->Child(objLevel_->ChildCount() - 1);
+
+    if (version_ == Tower) StartRoutine(DelayFloor());
+    if (version_ == FarmRescue) SpawnFarmRescueHero();
+    txtCoin->SetText(std::to_string(PlayerPrefSave::Coin()));
+    txtDiamond->SetText(std::to_string(PlayerPrefSave::Diamond()));
+    Report("start_mini_game");
+}
+
+void GameManagerMiniGame::RandomLevel() {
+    const int count = static_cast<int>(active_.levels.size());
+    if (PlayerPrefSave::LevelMiniGame() >= count) tempLevel_ = Random::Rules().Int(0, count);
+}
+
+void GameManagerMiniGame::SpawnFarmRescueHero() {
+    ShowObjTutorial(false);
+    ShowLevelNumbers();
+}
+
+Routine GameManagerMiniGame::DelayFloor() {
+    co_await Seconds(0.1);
+    isWin = isLost = false;
+    totalEnemy = 0;
+    for (const Object* floor : World::FindAllTagged(Floor::Tag))
+        totalEnemy += static_cast<int>(floor->Get<Floor>().enemies.size());
+}
+
+void GameManagerMiniGame::PressKey() {
+    MNG2_Player* hero = MNG2_Player::instance;
+    if (hero && ++keyCount_ >= hero->keyToMove) hero->GoGo();
+}
+
+void GameManagerMiniGame::OnFxFloorHouseHandle(int floorIndex) {
+    fxFloorHuse->Owner().SetLocalPosition(tfPosFx.at(static_cast<std::size_t>(floorIndex - 1))->Position());
+    fxFloorHuse->Play();
+}
+
+void GameManagerMiniGame::OnProgressHandle(float progress) { slider->SetValue(progress); }
+
+// ---- The win
+
+void GameManagerMiniGame::Win() {
+    if (std::exchange(isLevelWon_, true)) return;
+    isWin = true;
+    const GameConfig& config = *DataManager::GameConfig();
+    active_.txtCoinWin->SetText(std::to_string(config.coinMiniGameBase));
+    active_.txtDiamondWin->SetText(std::to_string(config.diamondMiniGameBase));
+    PlayerPrefSave::SetLevelMiniGame(Plus(PlayerPrefSave::LevelMiniGame(), 1));
+    txtHome->SetText(Translate(IsStandardBuild() ? "Home" : "Next"));
+    SoundManager::Play(Sounds::LevelUp);
+    DropCage();
+    ShowWinEffects();
+    StartRoutine(DelayShowWin());
+}
+
+void GameManagerMiniGame::ShowWinEffects() const {
+    for (Object* effect : effectWin) {
+        effect->SetPosition({camera->Owner().Position().x, effect->Position().y});
+        effect->SetActive(true);
+    }
+}
+
+Routine GameManagerMiniGame::DelayShowWin() {
+    co_await Seconds(CelebrationSeconds);
+    for (Object* effect : effectWin) effect->SetActive(false);
+    const int oldCoin = PlayerPrefSave::Coin();
+    const int oldDiamond = PlayerPrefSave::Diamond();
+    PlayerPrefSave::SetCoin(Plus(oldCoin, DataManager::GameConfig()->coinMiniGameBase));
+    PlayerPrefSave::SetDiamond(Plus(oldDiamond, DataManager::GameConfig()->diamondMiniGameBase));
+
+    const Action onDone = WhileAlive([this, oldCoin, oldDiamond] {
+        Report("win_mini_game");
+        ShowPayout(oldCoin, oldDiamond);
+    });
+    const Action onFailure = WhileAlive([this, oldCoin, oldDiamond] {
+        AnalyticsManager::LogEvent("ShowFullNormal_fail", {{"action", "win_mini_game_" + version_}});
+        ShowPayout(oldCoin, oldDiamond);
+    });
+    AdsManager::ShowFullNormal(onDone, onFailure);
+}
+
+void GameManagerMiniGame::ShowPayout(int oldCoin, int oldDiamond) const {
+    SoundManager::Play(Sounds::GoldCoin);
+    txtCoin->Owner().Get<UITextNumber>().DOAnimation(oldCoin, PlayerPrefSave::Coin(), RollSeconds);
+    txtDiamond->Owner().Get<UITextNumber>().DOAnimation(oldDiamond, PlayerPrefSave::Diamond(), RollSeconds);
+    active_.win->SetActive(true);
+}
+
+void GameManagerMiniGame::Next() {
+    // The panel stays up while the farm loads, and a second tap would rotate the version again.
+    if (isLeaving_) return;
+    Util::isPlayMinigame = true;
+    animBtnNext->SetTrigger("click");
+    Report("home_mini_game_click");
+    if (!IsStandardBuild()) {
+        tempLevel_ = PlayerPrefSave::LevelMiniGame();
+        active_.music->SetMuted(!MusicManager::IsOn());
+        PostEvent(EventID::OnMG3Replay);
+        return;
+    }
+    isLeaving_ = true;
+    if (PlayerPrefSave::Level() >= DataManager::GameConfig()->LevelUnlockNextMinigame) NextVersionMinigame();
+    GameStateManager::LoadGame();
+}
+
+void GameManagerMiniGame::NextVersionMinigame() {
+    const auto current = std::ranges::find(Versions, PlayerPrefSave::version_minigame());
+    if (current == Versions.end()) return;
+    for (std::size_t step = 1; step < Versions.size(); ++step) {
+        const std::string_view next =
+            Versions[(static_cast<std::size_t>(current - Versions.begin()) + step) % Versions.size()];
+        if (PlayerPrefSave::IsEnableMiniGame(next)) return PlayerPrefSave::SetVersionMinigame(std::string(next));
+    }
+}
+
+// ---- The loss
+
+void GameManagerMiniGame::OnGameLostHandle() {
+    isLost = true;
+    AdsManager::ShowFullNormal([] {}, [] {});
+    active_.lost->SetActive(true);
+    SoundManager::Play(version_ == Tower ? Sounds::YouLose : Sounds::GameOver);
+    Report("lose_mini_game");
+}
+
+void GameManagerMiniGame::Replay() {
+    PostEvent(EventID::OnMG3Replay);
+    if (version_ == Tower) StartRoutine(DelayFloor());
+    Report("replay_mini_game");
+}
+
+void GameManagerMiniGame::OnReplayHandle() {
+    HidePanels();
+    InstanceObjLevel();
+}
+
+// ---- Records
+
+void GameManagerMiniGame::RessetLevel() {
+    for (const std::string_view version : Versions) Prefs::SetInt("LevelMiniGame" + std::string(version), 0);
+    Log::Info("Resset Level MiniGame");
+}
+
+void GameManagerMiniGame::Report(std::string_view action) const {
+    AnalyticsManager::LogEvent(fmt::format("{}_{}", action, version_),
+                               {{"level_mini_game", PlayerPrefSave::LevelMiniGame()},
+                                {"level", PlayerPrefSave::Level()},
+                                {"time", DataManager::UserData()->TotalTimePlay()}});
+}
