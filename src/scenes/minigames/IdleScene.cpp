@@ -62,6 +62,7 @@ void AddHost(Object& scene) {
 }  // namespace
 
 void BuildIdleScene(Object& scene) {
-    scene.AddChild("ShakeCamera").Add<ShakeCamera>().anim = GameShell::Current()->cameraMinigame->Owner().FindAbove<Animator>();
+    scene.AddChild("ShakeCamera").Add<ShakeCamera>().anim =
+        GameShell::Current()->cameraMinigame->Owner().FindAbove<Animator>();
     AddHost(scene);
 }

@@ -52,11 +52,13 @@ Canvas& AddMiniGameCanvas(Object& parent) {
 
 MiniGameCounters AddCounters(Object& canvas, std::string coinName, std::string diamondName) {
     const auto add = [&canvas](std::string name, std::string_view icon, float x, float width) -> Label& {
-        Label& value = PillCounter(canvas, std::move(name), icon, Docked(Anchor::TopRight, {x, -22}, {width, 46})).value;
+        Label& value =
+            PillCounter(canvas, std::move(name), icon, Docked(Anchor::TopRight, {x, -22}, {width, 46})).value;
         value.Owner().Add<UITextNumber>();
         return value;
     };
-    return {add(std::move(coinName), "ui/icons/coin", -216, 184), add(std::move(diamondName), "ui/icons/diamond", -22, 160)};
+    return {add(std::move(coinName), "ui/icons/coin", -216, 184),
+            add(std::move(diamondName), "ui/icons/diamond", -22, 160)};
 }
 
 LevelBar AddLevelBar(Object& canvas, std::string name) {
@@ -93,7 +95,8 @@ WinPanel AddWinPanel(Object& canvas, std::string name, std::string caption, cons
 Object& AddLossPanel(Object& canvas, std::string name, const Handler& onReplay) {
     Object& window = AddResultWindow(canvas, std::move(name), "Oh no!", {580, 480});
     Icon(window, "Picture", "minigame/still_caged", At(Anchor::Top, {0, -166}, {340, 226}));
-    Text(window, "Advice", "The animals still need your help!", At(Anchor::Bottom, {0, 160}, {500, 48}), Body.Sized(26));
+    Text(window, "Advice", "The animals still need your help!", At(Anchor::Bottom, {0, 160}, {500, 48}),
+         Body.Sized(26));
     TextButton(window, onReplay, "Replay", At(Anchor::Bottom, {0, 76}, ButtonSize), Hue::Green, "ui/icons/replay");
     return *window.Parent();
 }
@@ -111,7 +114,8 @@ std::vector<Handle<Object>> AddWinEffects(Object& parent) {
     stars.duration = 0.3f;
     stars.spawnBox = {14, 6};
     stars.size = {0.35f, 0.8f};
-    return {AddWinEffect(parent, "confetti", -4, std::move(confetti)), AddWinEffect(parent, "stars", 1, std::move(stars))};
+    return {AddWinEffect(parent, "confetti", -4, std::move(confetti)),
+            AddWinEffect(parent, "stars", 1, std::move(stars))};
 }
 
 AudioSource& AddMusic(Object& parent, std::string name, const std::string& track) {

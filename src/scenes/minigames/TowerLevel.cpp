@@ -17,7 +17,15 @@
 
 namespace {
 
-enum Order { SelectOrder = -20, GroundOrder = 0, BuildingOrder, RoofOrder = 8, CageOrder, FoeOrder = 20, HeroOrder = 30 };
+enum Order {
+    SelectOrder = -20,
+    GroundOrder = 0,
+    BuildingOrder,
+    RoofOrder = 8,
+    CageOrder,
+    FoeOrder = 20,
+    HeroOrder = 30
+};
 
 constexpr float GroundY = -4.25f;
 constexpr Vec2 HouseBase{-4.9f, GroundY + 0.4f};
@@ -210,8 +218,8 @@ void AddLesson(Object& root, std::size_t floor) {
     SpriteRenderer& bubble = AddPicture(hint, "bubble", "ui/bubble", {0, 2.6f}, HeroOrder + 5);
     bubble.mode = SpriteRenderer::Mode::Sliced;
     bubble.size = {9.6f, 1.15f};
-    WorldText& rule = bubble.Owner().AddChild("rule").Add<WorldText>(
-        Translate("Drag the hero to a smaller number!"), TextStyle{.size = 44});
+    WorldText& rule = bubble.Owner().AddChild("rule").Add<WorldText>(Translate("Drag the hero to a smaller number!"),
+                                                                     TextStyle{.size = 44});
     rule.color = Color::Hex(0x5a3418);
     rule.sortingOrder = bubble.sortingOrder + 1;
 }
