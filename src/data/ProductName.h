@@ -28,6 +28,6 @@ constexpr const char* RoofTiles = "Roof tiles";
 /// What every feed's name contains.
 constexpr const char* FeedMark = "Feed";
 
-constexpr std::array StartingTools{Saw, Shovel, Hammer, Rope, Axe};
+inline constexpr std::array StartingTools{Saw, Shovel, Hammer, Rope, Axe};
 
 }  // namespace ProductName

@@ -13,7 +13,7 @@
 
 class Building;
 class ItemShop;
-class ProductData;
+struct ProductData;
 
 /// A world object that was tapped, or that the camera should look at.
 struct MessageObject {

@@ -1,0 +1,54 @@
+#include "farm/production/CountDownTime.h"
+
+#include "engine/store/Prefs.h"
+#include "framework/helpers/Util.h"
+
+void CountDownTime::Init(std::string key, int time) {
+    const bool isRunning = key == keyId && routine_ && routine_->IsRunning() && timeLife() > 0;
+    if (!isRunning) {
+        keyId = std::move(key);
+        const int timeAway = Util::timeOffline();
+        if (timeLife() > 0) {
+            SetTimeLife(timeLife() - timeAway);
+        } else if (!isComplete()) {
+            SetTimeLife(time);
+        }
+        StopTask(routine_);
+        routine_ = StartRoutine(Run());
+    }
+    Step();
+}
+
+void CountDownTime::SpeedUp() {
+    StopTask(routine_);
+    SetTimeLife(0);
+    Step();
+}
+
+void CountDownTime::Clear() {
+    SetTimeLife(0);
+    SetIsComplete(false);
+}
+
+int CountDownTime::timeLife() const { return Prefs::GetInt("time" + keyId); }
+
+void CountDownTime::SetTimeLife(int seconds) { Prefs::SetInt("time" + keyId, seconds); }
+
+bool CountDownTime::isComplete() const { return Prefs::GetInt("timeisComplete" + keyId) == 1; }
+
+void CountDownTime::SetIsComplete(bool value) { Prefs::SetInt("timeisComplete" + keyId, value ? 1 : 0); }
+
+Routine CountDownTime::Run() {
+    for (;;) {
+        co_await Seconds(1);
+        if (timeLife() <= 0) co_return;
+        SetTimeLife(timeLife() - 1);
+        Step();
+    }
+}
+
+void CountDownTime::Step() {
+    if (timeLife() <= 0) SetIsComplete(true);
+    hanldeEvent();
+    timeCount = timeLife();
+}

@@ -1,0 +1,37 @@
+/// A countdown of whole seconds that is kept in the save, and so goes on while the game is closed.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+class CountDownTime : public Component {
+public:
+    /// Names the entries in the save. The owner makes it unique, usually with its building id.
+    std::string keyId;
+    /// Called at once by `Init` and then each second, for the last time with no seconds left and the flag set.
+    Signal<> hanldeEvent;
+    /// The seconds left at the last step.
+    int timeCount = 0;
+
+    /// A running countdown just goes on, a saved one resumes less the time away, a finished one stays finished, and a
+    /// cleared one starts at `time`.
+    void Init(std::string key, int time);
+    /// Finishes at once, with one call of the handler.
+    void SpeedUp();
+    /// Leaves no seconds and no flag, so that the next `Init` starts afresh.
+    void Clear();
+    void SetKey(std::string key) { keyId = std::move(key); }
+
+    /// The seconds left; negative when the time away was longer.
+    int timeLife() const;
+    void SetTimeLife(int seconds);
+    bool isComplete() const;
+    void SetIsComplete(bool value);
+
+private:
+    Routine Run();
+    void Step();
+
+    Handle<Task> routine_;
+};

@@ -1,0 +1,17 @@
+/// Admits harvests to the silo and the storage while they fit. It adds nothing itself: the asker's `onDone` does.
+#pragma once
+
+#include "framework/Enums.h"
+#include "framework/GameComponent.h"
+
+struct MessagerAddProduct;
+struct ProductData;
+
+class StoreManager : public GameComponent {
+public:
+    static ObjectMouseDown GetTypeStore(const ProductData& product);
+
+private:
+    void Enabled() override { Listen(EventID::OnAddProduct, &StoreManager::OnAddProductHandle); }
+    void OnAddProductHandle(const MessagerAddProduct& request);
+};
