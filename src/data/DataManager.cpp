@@ -2,10 +2,9 @@
 
 #include "data/ProductName.h"
 #include "engine/base/Assets.h"
-#include "engine/device/Device.h"
-#include "engine/store/Files.h"
 #include "engine/store/Prefs.h"
 #include "framework/events/EventDispatcherExtension.h"
+#include "framework/loading/FileExtend.h"
 #include "framework/states/GameStateManager.h"
 
 namespace {
@@ -104,7 +103,7 @@ void DataManager::ChangeCountProduct() {
 }
 
 void DataManager::Reset() {
-    Files::Delete(Files::Join(Device::PersistentDataPath(), "GameData.gd"));
+    FileExtend::Delete(FileExtend::FileNameToPath("GameData.gd"));
     Prefs::DeleteAll();
     Log::Info("Reset game data");
 }

@@ -1,23 +1,14 @@
 #include "data/tables/OrderBook.h"
 
-#include <nlohmann/json.hpp>
-
 #include "data/Amounts.h"
 #include "engine/store/Prefs.h"
+#include "framework/helpers/JsonHelper.h"
 
-namespace {
+std::string DataItemOrder::ToJson() const { return fmt::format(R"({{"name":{},"need":{}}})", Json::Quote(name), need); }
 
-std::string ToJson(const std::vector<DataOrder>& orders) {
-    nlohmann::ordered_json items = nlohmann::ordered_json::array();
-    for (const DataOrder& order : orders) {
-        nlohmann::ordered_json lines = nlohmann::ordered_json::array();
-        for (const auto& [name, need] : order.productNeeds) lines.push_back({{"name", name}, {"need", need}});
-        items.push_back({{"name", order.name}, {"productNeeds", lines}});
-    }
-    return nlohmann::ordered_json{{"Items", items}}.dump(4);
+std::string DataOrder::ToJson() const {
+    return fmt::format(R"({{"name":{},"productNeeds":{}}})", Json::Quote(name), JsonHelper::ToArray(productNeeds));
 }
-
-}  // namespace
 
 bool OrderRow::checkCompleteOrder() const {
     return std::ranges::all_of(
@@ -37,7 +28,7 @@ std::vector<ProductData*> OrderBook::GetAllProductUnlockForOrder() const {
 
 void OrderBook::Save() const {
     if (!isLoaded_) return;
-    Prefs::SetString(KEY_ORDER, ToJson(dataOrders));
+    Prefs::SetString(KEY_ORDER, JsonHelper::ToJson(dataOrders, true));
     Log::Info("{}{}", saveMessage_, dataOrders.size());
 }
 

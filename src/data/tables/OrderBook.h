@@ -8,6 +8,7 @@ struct DataItemOrder {
     std::string name;
     int need = 0;
 
+    std::string ToJson() const;
     bool operator==(const DataItemOrder&) const = default;
 };
 
@@ -16,6 +17,7 @@ struct DataOrder {
     std::string name;
     std::vector<DataItemOrder> productNeeds;
 
+    std::string ToJson() const;
     bool operator==(const DataOrder&) const = default;
 };
 
