@@ -14,6 +14,7 @@
 class Building;
 class ItemShop;
 struct ProductData;
+struct ShopData;
 
 /// A world object that was tapped, or that the camera should look at.
 struct MessageObject {
@@ -99,6 +100,8 @@ struct MessagerDragItem {
     Template obj;
     Vec2 pos;
     Handle<ItemShop> item;
+    /// What that row shows.
+    ShopData* shopData = nullptr;
     ProductData* productData = nullptr;
     ObjectMouseDown typeObject = ObjectMouseDown::None;
 };

@@ -58,6 +58,11 @@ void Stamp::Write(std::string_view key, Stamp stamp) {
     Prefs::SetString(CompanionKey(key), fmt::format("{} {}", stamp.gameClock, stamp.absolute));
 }
 
+void Stamp::Delete(std::string_view key) {
+    Prefs::Delete(key);
+    Prefs::Delete(CompanionKey(key));
+}
+
 int Stamp::SecondsSince(std::string_view key) {
     const int gameClock = Prefs::GetInt(key);
     if (gameClock <= 0) return 0;

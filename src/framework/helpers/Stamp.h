@@ -21,6 +21,7 @@ struct Stamp {
 
     /// Stores the game clock under `key` and the absolute time beside it.
     static void Write(std::string_view key, Stamp stamp = Now());
+    static void Delete(std::string_view key);
     /// The age of the stamp under `key`; 0 when there is none, or it is 0 or less.
     static int SecondsSince(std::string_view key);
 };

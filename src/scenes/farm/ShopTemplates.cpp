@@ -1,0 +1,20 @@
+#include "scenes/farm/ShopTemplates.h"
+
+#include "scenes/farm/Decorations.h"
+
+namespace {
+
+std::vector<Template> AllShopTemplates() {
+    std::vector<Template> all;
+    const auto add = [&all](const std::vector<Template>& family) { all.insert(all.end(), family.begin(), family.end()); };
+    add(DecorationTemplates());
+    return all;
+}
+
+}  // namespace
+
+Template FindShopTemplate(const std::string& name) {
+    static const std::vector<Template> all = AllShopTemplates();
+    const auto found = std::ranges::find(all, name, &Template::Name);
+    return found == all.end() ? Template{} : *found;
+}
