@@ -39,13 +39,28 @@ ParticleSettings Few(ParticleSettings settings, int count) {
 }
 
 ParticleSettings Ring(float size) {
-    return {.sprites = {Sprite::Named("fx/ring")}, .duration = BurstSeconds, .burst = 1, .lifetime = {0.4f}, .speed = {0}, .size = {size},
-            .sizeOverLife = {0.1f, 0.75f, 1}, .alphaOverLife = {1, 0.7f, 0}};
+    return {.sprites = {Sprite::Named("fx/ring")},
+            .duration = BurstSeconds,
+            .burst = 1,
+            .lifetime = {0.4f},
+            .speed = {0},
+            .size = {size},
+            .sizeOverLife = {0.1f, 0.75f, 1},
+            .alphaOverLife = {1, 0.7f, 0}};
 }
 
 ParticleSettings SeedShower() {
-    return {.duration = 0.3f, .rate = 24, .spawnBox = {1.2f, 0.3f}, .lifetime = {0.35f, 0.45f}, .speed = {0.5f, 1.2f}, .direction = 270, .spread = 40,
-            .gravity = 8, .size = {0.26f, 0.36f}, .rotation = {0, 360}, .spin = {-240, 240}};
+    return {.duration = 0.3f,
+            .rate = 24,
+            .spawnBox = {1.2f, 0.3f},
+            .lifetime = {0.35f, 0.45f},
+            .speed = {0.5f, 1.2f},
+            .direction = 270,
+            .spread = 40,
+            .gravity = 8,
+            .size = {0.26f, 0.36f},
+            .rotation = {0, 360},
+            .spin = {-240, 240}};
 }
 
 FxPool& AddIcon(Object& root, const std::string& animator) {
@@ -56,7 +71,9 @@ FxPool& AddIcon(Object& root, const std::string& animator) {
     return effect;
 }
 
-void BuildPlanting(Object& root) { AddIcon(root, "animators/icon_put_in").particle = AddParticles(root, SeedShower(), PlotCentre + Vec2{0, 0.9f}); }
+void BuildPlanting(Object& root) {
+    AddIcon(root, "animators/icon_put_in").particle = AddParticles(root, SeedShower(), PlotCentre + Vec2{0, 0.9f});
+}
 
 void BuildHarvest(Object& root) {
     AddIcon(root, "animators/icon_collect").particle = AddParticles(root, Toss("fx/leaf", 4, 0.5f), PlotCentre);
@@ -83,7 +100,8 @@ void BuildMoveMarker(Object& root) {
     UIUpMove& marker = root.Add<UIUpMove>();
     // Below the screen's canvas, so that panels cover it.
     Object& canvas = root.AddChild("Canvas").Add<Canvas>(Canvas::Space::World, -1).Owner();
-    Object& bubble = PictureButton(canvas, On<&UIUpMove::EventStartMove>(marker), "ui/bubble", At({0, 200}, {150, 150})).Owner();
+    Object& bubble =
+        PictureButton(canvas, On<&UIUpMove::EventStartMove>(marker), "ui/bubble", At({0, 200}, {150, 150})).Owner();
     Icon(bubble, "Tail", "ui/bubble_tail", At(Anchor::Bottom, {0, -8}, Sprite::Named("ui/bubble_tail").Size()));
     Icon(bubble, "Icon", "ui/icons/move", Filling(Margins::All(22)));
 }

@@ -7,11 +7,14 @@
 namespace {
 
 void AddFixedBuildings(Object& scene, const FarmMap& map) {
-    for (const MapFixture& fixture : map.fixed) AddFixture(scene, fixture).AddSprite("picture", Sprite::Named(fixture.sprite));
+    for (const MapFixture& fixture : map.fixed)
+        AddFixture(scene, fixture).AddSprite("picture", Sprite::Named(fixture.sprite));
 }
 
 void AddAreasAndObstacles(Object& scene, const FarmMap& map) {
-    const auto add = [&scene](const MapFixture& fixture) { AddFixture(scene, fixture).AddSprite("picture", Sprite::Named(fixture.sprite)); };
+    const auto add = [&scene](const MapFixture& fixture) {
+        AddFixture(scene, fixture).AddSprite("picture", Sprite::Named(fixture.sprite));
+    };
     for (const MapFixture& obstacle : map.obstacles) add(obstacle);
     for (const MapArea& area : map.areas) {
         for (const MapFixture& obstacle : area.obstacles) add(obstacle);

@@ -62,7 +62,9 @@ void AddGrid(Object& scene, const FarmMap& map) {
 void AddFarmControllers(Object& scene, const FarmMap& map) {
     Object& root = scene.AddChild("GameCoreManager");
     GameCoreManager& core = root.Add<GameCoreManager>();
-    const auto tutorialTarget = [&](const std::string& name) -> Object& { return root.AddChild(name, map.tutorial.at(name)); };
+    const auto tutorialTarget = [&](const std::string& name) -> Object& {
+        return root.AddChild(name, map.tutorial.at(name));
+    };
     core.tfTutorialCage = tutorialTarget("tfTutorialCage");
     core.tfTutorialFactory = tutorialTarget("tfTutorialFactory");
     core.tfTutorialLand = tutorialTarget("tfTutorialLand");

@@ -6,7 +6,9 @@ namespace {
 
 std::vector<Template> AllShopTemplates() {
     std::vector<Template> all;
-    const auto add = [&all](const std::vector<Template>& family) { all.insert(all.end(), family.begin(), family.end()); };
+    const auto add = [&all](const std::vector<Template>& family) {
+        all.insert(all.end(), family.begin(), family.end());
+    };
     add(DecorationTemplates());
     return all;
 }
