@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Draws the tower game's buildings under tower/: floors and roofs in three widths, the hero's house and the hoist."""
+"""Draws the tower game's buildings under tower/: floors and roofs in three widths, the hero's house and the cage's tree."""
 import random
 
-from emblems import box, clipped, clover, cord, daisy, disc, gleam, solid
+from emblems import OAK, box, clipped, clover, cord, crown, daisy, gleam, solid
 from garden import clip, part, save_fitted
 from kit import CREAM, GOLD, INK, LEAF, LEAF_INK, RED, WHITE, WOOD, circle, dark, ellipse, gradient, group, light, path, rect, save, save_rig
-from wilds import BARK, blades
+from wilds import BARK, blades, leaf_marks
 
 STONE, PLASTER, SLATE, PANE, PLUM, ROPE = "#b7bcc4", "#f6dfae", "#7765b3", "#aee4ff", "#8a4fb0", "#e6c27a"
 FLOOR_HEIGHT, PIER, STOREY_HEIGHT, STOREYS = 172, 34, 128, 3
@@ -92,7 +92,7 @@ def house():
 
     save("tower/foundation", (-156, -6, 312, 62), masonry(-140, 14, 280, 36, 2, 46), beam(-150, 0, 300, 17), [blades(x, 52, 0.6, "#7fc83f") for x in (-134, 30, 132)])
     door = [solid("M-94 0V-84a32 32 0 0 1 64 0V0Z", RED, path("M-78 0V-120M-62 0V-120M-46 0V-120", None, dark(RED, 0.18), 2), line=3), circle(-62, -84, 11, PANE, line=2.5), circle(-40, -48, 4, GOLD, line=2)]
-    save("tower/house_base", (-124, -168, 248, 172), walls(164), door, path("M-70 -128a9 10 0 1 1 16 0", None, "#8d9aa6", 4.5))
+    save("tower/house_base", (-124, -168, 248, 172), walls(164), door, cottage_window(42, -88), path("M-70 -128a9 10 0 1 1 16 0", None, "#8d9aa6", 4.5))
     save("tower/house_storey", (-132, -STOREY_HEIGHT - 4, 264, STOREY_HEIGHT + 8), walls(STOREY_HEIGHT), [cottage_window(x, -76) for x in (-52, 52)], rect(-6, -STOREY_HEIGHT, 12, STOREY_HEIGHT, WOOD, 2, line=2.5),
          beam(-128, -15, 256, 16))
     gable = [solid("M-66 -10L0 -84L66 -10Z", CREAM, shade="#e6cb94", line=3), circle(0, -38, 19, WHITE, line=2.5), group(clover(), at=(0, -39), scale=0.19), cord("M-76 -6L0 -90L76 -6", dark(RED, 0.1), 9, line=3)]
@@ -110,12 +110,16 @@ def house():
              [{"to": f"floor{n}", "when": "floor", "is": n} for n in range(1, STOREYS + 1)])
 
 
-def hoist():
-    """The rope hangs from (-115, -560)."""
-    lashing = path("M-13 -574l26 18M-13 -556l26 -18", None, ROPE, 4)
-    save("tower/hoist", (-150, -612, 200, 626), cord("M-4 -480L-84 -562", BARK, 11, line=3), cord("M0 -70L30 0M0 -70L-30 0", BARK, 10, line=3),
-         solid(box(-12, -604, 24, 610, 6), WOOD, path("M-3 -520v60M3 -400v70M-3 -260v50M3 -150v50", None, dark(WOOD), 2), line=3), beam(-144, -578, 180, 22), lashing,
-         solid(disc(-115, -556, 13), "#8d9aa6", line=3, depth=3), circle(-115, -556, 3, INK, None), [blades(x, 10, 0.7, "#7fc83f") for x in (-26, 22)], density=1.2)
+def cage_tree():
+    """The rope hangs from (-115, -556)."""
+    trunk = ("M-46 8Q-18 -24 -20 -110C-24 -250 -4 -380 -20 -490Q-34 -536 -96 -544Q-150 -546 -184 -578L-178 -586Q-140 -564 -92 -568Q-44 -568 -16 -544L-14 -660H30"
+             "C20 -520 40 -420 32 -330L70 -384L80 -376L30 -286Q22 -190 28 -110Q28 -24 54 8Q30 14 18 5Q2 18 -12 6Q-28 14 -46 8Z")
+    bark = [path("M-4 -30q4 -40 -2 -80M10 -150q-4 -30 2 -70M-2 -300q6 -40 2 -80M10 -420q4 -40 -2 -80", None, "#7a4520", 2.5), ellipse(4, -250, 9, 14, "#5e3418", "#7a4520", 3),
+            ellipse(8, -610, 50, 44, INK, None, opacity=0.25)]
+    top = crown([(16, -752, 52), (-52, -718, 50), (80, -712, 52), (-96, -660, 42), (120, -648, 46), (-28, -654, 50), (52, -644, 52)], OAK)
+    sprigs = [crown([(84, -408, 27), (108, -384, 22), (70, -380, 19)], OAK), crown([(-186, -604, 22), (-204, -584, 17), (-172, -586, 15)], OAK)]
+    save("tower/cage_tree", (-228, -810, 402, 830), solid(trunk, BARK, bark, line=3, depth=9), top, sprigs, leaf_marks([(30, -760), (92, -716), (-40, -650), (60, -630), (126, -644)], OAK[0]),
+         [cord(f"M{x} -568v24", ROPE, 4, line=2) for x in (-122, -115, -108)], [blades(x, 12, 0.7, "#7fc83f") for x in (-40, 30)], density=1.1)
     save("tower/rope", (-8, -4, 16, 110), cord("M0 0V100", ROPE, 5, line=2.2), path("".join(f"M-2.5 {y}l5 4" for y in range(4, 98, 9)), None, "#a9803a", 1.6))
     save_rig("animators/tower_cage", [part(".")], {"swing": clip(3.2, {"..rotation": (-4, 4)})}, "swing")
 
@@ -124,8 +128,7 @@ def markers():
     for name, colour in (("hero", "#3f9be8"), ("foe", RED)):
         plate = "M-24 -22H24a21 21 0 0 1 0 42H8L0 28L-8 20H-24a21 21 0 0 1 0 -42Z"
         save_fitted(f"tower/badge_{name}", path(plate, None, WHITE, 9), solid(plate, colour, line=3, depth=4), gleam("M-33 -11Q-29 -16 -20 -16H8", 3, 0.5))
-    save("tower/select", (-50, -50, 100, 100), rect(-38, -38, 76, 76, "#fff6a8", 14, None, opacity=0.22),
-         [rect(-38, -38, 76, 76, None, 14, colour, width, opacity=opacity) for colour, width, opacity in ((GOLD, 22, 0.3), (GOLD, 13, 0.9), (WHITE, 5, 1))], slices=(32, 32, 32, 32))
+    save("tower/select", (-50, -50, 100, 100), [rect(-38, -38, 76, 76, None, 14, colour, width, opacity=opacity) for colour, width, opacity in ((GOLD, 22, 0.3), (GOLD, 13, 0.9), (WHITE, 5, 1))], slices=(32, 32, 32, 32))
 
 
 for most_foes in WIDTHS:
@@ -133,5 +136,5 @@ for most_foes in WIDTHS:
     floor(most_foes, "b")
     roof(most_foes)
 house()
-hoist()
+cage_tree()
 markers()

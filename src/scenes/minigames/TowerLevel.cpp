@@ -32,7 +32,7 @@ constexpr Vec2 HouseBase{-4.9f, GroundY + 0.4f};
 constexpr float HouseGroundFloorHeight = 1.64f;
 constexpr float HouseFloorHeight = 1.28f;
 constexpr Vec2 TowerBase{0.75f, GroundY + 0.18f};
-constexpr Vec2 HoistBase{6.2f, GroundY};
+constexpr Vec2 TreeBase{6.3f, GroundY};
 
 constexpr std::size_t MostFloors = 4;
 constexpr std::size_t MostFoesOnAFloor = 3;
@@ -187,15 +187,15 @@ void AddHero(Object& root, int health, Animator& house) {
     hero.khoi = dust.Owner();
 }
 
-/// The captive swings from a hoist until the win lets it fall.
+/// The captive swings from a branch until the win lets it fall.
 void AddCage(Object& root, const std::string& animal) {
-    constexpr Vec2 Pulley{-1.15f, 5.56f};
-    constexpr float BaseBelowPulley = 2.84f;
-    AddPicture(root, "hoist", "tower/hoist", HoistBase, BuildingOrder + 1);
-    Object& rope = AddPicture(root, "rope", "tower/rope", HoistBase + Pulley, BuildingOrder).Owner();
+    constexpr Vec2 Knot{-1.15f, 5.56f};
+    constexpr float BaseBelowKnot = 2.84f;
+    AddPicture(root, "tree", "tower/cage_tree", TreeBase, BuildingOrder + 1);
+    Object& rope = AddPicture(root, "rope", "tower/rope", TreeBase + Knot, BuildingOrder).Owner();
     rope.Add<Animator>("animators/tower_cage");
 
-    Object& cage = rope.AddChild("cage", {0, -BaseBelowPulley});
+    Object& cage = rope.AddChild("cage", {0, -BaseBelowKnot});
     cage.tag = MinigameChuong::Tag;
     cage.Add<Body>(Body::Type::Kinematic).gravityScale = Heavy;
     AddBox(cage, CageSize, {0, CageSize.y / 2}, false).bounciness = 0.25f;
