@@ -10,8 +10,11 @@ public:
     static constexpr const char* GroundTag = "mat_dat";
 
     Handle<Object> effectTym;
+    Signal<> landed;
 
     void CollisionBegin(Collider& other) override {
-        if (other.Is(GroundTag)) effectTym->SetActive(true);
+        if (!other.Is(GroundTag) || effectTym->IsActive()) return;
+        effectTym->SetActive(true);
+        landed();
     }
 };

@@ -74,7 +74,9 @@ LevelBar AddLevelBar(Object& canvas, std::string name) {
 WinPanel AddWinPanel(Object& canvas, std::string name, std::string caption, const Handler& onPress) {
     Object& window = AddResultWindow(canvas, std::move(name), "You win!", {580, 500});
     const Vec2 prize{0, -160};
-    Icon(window, "Rays", "ui/rays", At(Anchor::Top, prize, {290, 290})).Owner().Add<Animator>("animators/turning_rays");
+    Image& rays = Icon(window, "Rays", "ui/rays", At(Anchor::Top, prize, {320, 320}));
+    rays.color = Color::Hex(0xffb02e);
+    rays.Owner().Add<Animator>("animators/turning_rays");
     for (const float side : {-1.f, 1.f}) {
         Icon(window, "Star", "ui/icons/star_gold", At(Anchor::Top, prize + Vec2{side * 150, -14}, {96, 96}))
             .Owner()

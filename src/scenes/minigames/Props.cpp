@@ -3,6 +3,7 @@
 #include "engine/animation/Rig.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "minigames/BackdropLayer.h"
 #include "minigames/HintHand.h"
 
@@ -99,6 +100,20 @@ void DressCage(Object& cage, const std::string& animal, int order) {
     captive.SetLocalScale(animal == "cow" ? 0.9f : 1.15f);
     captive.Add<Rig>(animal, order + 1);
     AddPicture(cage, "bars", "minigame/cage_front", {}, order + 2);
+}
+
+void OpenCage(Object& cage) {
+    constexpr float FlightSeconds = 0.6f;
+    for (const char* name : {"back", "bars"}) {
+        Object& piece = *cage.FindChild(name);
+        SpriteRenderer& picture = piece.Get<SpriteRenderer>();
+        Tweens::MoveLocal(piece, {0.5f, 1.8f}, FlightSeconds);
+        Tweens::Rotate(piece, -30, FlightSeconds);
+        Tweens::Field(picture, picture.color.a, 0, FlightSeconds).SetEase(Ease::InQuad);
+    }
+    Object& captive = *cage.FindChild("captive");
+    captive.SetLocalPosition({});
+    Tweens::MoveLocal(captive, {0, 0.5f}, 0.25f).SetLoops(Tween::Forever, Tween::Loop::Yoyo);
 }
 
 Object& AddHint(Object& parent, std::string name, std::vector<Vec2> points) {

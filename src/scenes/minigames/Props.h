@@ -25,6 +25,8 @@ constexpr Vec2 CageSize{1.6f, 1.75f};
 /// Draws a cage on `cage` with a "chicken", "pig", "sheep" or "cow" inside, at `order` and the next two. The bars are
 /// the child "bars".
 void DressCage(Object& cage, const std::string& animal, int order);
+/// The bars of a dressed cage fly off, and the animal hops for joy.
+void OpenCage(Object& cage);
 
 /// A hand that taps one point, or drags through several along a dotted trail. It starts shown.
 Object& AddHint(Object& parent, std::string name, std::vector<Vec2> points);

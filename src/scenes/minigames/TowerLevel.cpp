@@ -70,8 +70,10 @@ Object& AddBlock(Object& tower, std::string name, Vec2 middle, float width) {
 }
 
 WorldText& AddBadge(Object& parent, const std::string& side, const std::string& textName, Vec2 at, int order) {
-    Object& badge = AddPicture(parent, "badge", "tower/badge_" + side, at, order).Owner();
-    WorldText& text = badge.AddChild(textName, {0, 0.02f}).Add<WorldText>("", TextStyle{.size = 32, .outline = 3});
+    SpriteRenderer& badge = AddPicture(parent, "badge", "tower/badge_" + side, at, order);
+    WorldText& text =
+        badge.Owner().AddChild(textName, {0, 0.02f}).Add<WorldText>("", TextStyle{.size = 32, .outline = 3});
+    badge.sortingLayer = text.sortingLayer = SortingLayer::Canvas;
     text.sortingOrder = order + 1;
     return text;
 }
@@ -94,7 +96,7 @@ Enemy& AddFoe(Object& floor, const Json& foe, float x) {
     Enemy& enemy = object.Add<Enemy>();
     enemy.heathCurrent = foe["health"].Int();
     enemy.skeletonAnimation = object.AddChild("skeletonAnimation").Add<Rig>("tower_" + foe["kind"].Text(), FoeOrder);
-    enemy.textHeath = AddBadge(object, "foe", "textHeath", {0, 1.36f}, FoeOrder + 1);
+    enemy.textHeath = AddBadge(object, "foe", "textHeath", {0, 1.36f}, FoeBadgeOrder);
     enemy.checkpoint = object.AddChild("checkpoint", {-FighterSpacing, HeroSize.y / 2});
     enemy.roundHitRed = AddHits(object, "roundHitRed", {-0.3f, 0.55f}, Color::Hex(0xff7a5c));
     enemy.soulExplosionOrange = AddStarBurst(object, "soulExplosionOrange", {0, 0.6f}).Owner();
@@ -178,7 +180,7 @@ void AddHero(Object& root, int health, Animator& house) {
     Object& figure = object.AddChild("skeletonAnimation", feet);
     hero.skeletonAnimation = figure.Add<Rig>("tower_hero", HeroOrder);
     hero.animNhun = figure.Add<Animator>("animators/tower_bounce");
-    hero.heathText = AddBadge(object, "hero", "heathText", feet + Vec2{0, 1.42f}, HeroOrder + 1);
+    hero.heathText = AddBadge(object, "hero", "heathText", feet + Vec2{0, 1.42f}, HeroBadgeOrder);
     hero.roundHitBlue = AddHits(object, "roundHitBlue", {0.3f, 0}, Color::Hex(0x8fdcff));
     hero.soulExplosionOrange = AddStarBurst(object, "soulExplosionOrange", {}).Owner();
     ParticleSystem& dust = AddPuff(object, "khoi", feet);
@@ -198,9 +200,11 @@ void AddCage(Object& root, const std::string& animal) {
     Object& cage = rope.AddChild("cage", {0, -BaseBelowKnot});
     cage.tag = MinigameChuong::Tag;
     cage.Add<Body>(Body::Type::Kinematic).gravityScale = Heavy;
-    AddBox(cage, CageSize, {0, CageSize.y / 2}, false).bounciness = 0.25f;
+    AddBox(cage, CageSize, {0, CageSize.y / 2}, false);
     DressCage(cage, animal, CageOrder);
-    cage.Add<MinigameChuong>().effectTym = AddHearts(cage, "effectTym", {0, CageSize.y}).Owner();
+    MinigameChuong& goal = cage.Add<MinigameChuong>();
+    goal.effectTym = AddHearts(cage, "effectTym", {0, 1.2f}).Owner();
+    goal.landed.Connect(&cage, [&cage] { OpenCage(cage); });
 }
 
 /// The rule in a sentence, and a hand that carries the hero to a weaker foe.
@@ -215,9 +219,9 @@ void AddLesson(Object& root, std::size_t floor) {
     Object& hint = AddHint(root, "hint", std::move(arc));
     hint.SetActive(false);
 
-    SpriteRenderer& bubble = AddPicture(hint, "bubble", "ui/bubble", {0, 2.6f}, HeroOrder + 5);
+    SpriteRenderer& bubble = AddPicture(hint, "bubble", "ui/bubble", {-0.4f, 2.6f}, HeroOrder + 5);
     bubble.mode = SpriteRenderer::Mode::Sliced;
-    bubble.size = {9.6f, 1.15f};
+    bubble.size = {8.6f, 1.15f};
     WorldText& rule = bubble.Owner().AddChild("rule").Add<WorldText>(Translate("Drag the hero to a smaller number!"),
                                                                      TextStyle{.size = 44});
     rule.color = Color::Hex(0x5a3418);
