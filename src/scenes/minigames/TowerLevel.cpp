@@ -17,15 +17,9 @@
 
 namespace {
 
-enum Order {
-    SelectOrder = -20,
-    GroundOrder = 0,
-    BuildingOrder,
-    RoofOrder = 8,
-    CageOrder,
-    FoeOrder = 20,
-    HeroOrder = 30
-};
+enum Order { GroundOrder, BuildingOrder, RoofOrder = 8, CageOrder, FoeOrder = 20, HeroOrder = 30 };
+/// On the canvas layer, under the host's screen. A floor's highlight must not hide a number.
+enum OverlayOrder { SelectOrder = -20, FoeBadgeOrder = -18, HeroBadgeOrder = -16 };
 
 constexpr float GroundY = -4.25f;
 constexpr Vec2 HouseBase{-4.9f, GroundY + 0.4f};
