@@ -13,6 +13,7 @@ from title import barn, cloud, windmill
 from wilds import AMBER_LEAVES, BLOSSOM, SANDSTONE, birch, blades, boulder, oak, pine, shrub
 
 DEEP_SOIL, IRON = "#7d4c24", "#8d9aa6"
+SKIES = {"noon": ("#3facef", "#74cbf8", "#b9e8fa", "#f0fae6"), "dawn": ("#7fb2f0", "#c3cdf7", "#ffd9dc", "#fff3c9"), "evening": ("#7d7fd6", "#f09ab0", "#ffc777", "#ffe9a0")}
 chance = random.Random(5)
 
 
@@ -39,7 +40,8 @@ def stand(*things):
 
 
 def sky():
-    save("minigame/sky", (-20, -550, 40, 1100), gradient("sky", "#3facef", "#74cbf8", "#b9e8fa", "#f0fae6"), rect(-30, -560, 60, 1120, "url(#sky)", ink=None), density=0.5)
+    for light_name, colours in SKIES.items():
+        save(f"minigame/sky_{light_name}", (-20, -550, 40, 1100), gradient("sky", *colours), rect(-30, -560, 60, 1120, "url(#sky)", ink=None), density=0.5)
     stops = [tag("stop", offset=at, stop_color="#fffbe0", stop_opacity=opacity) for at, opacity in ((0.1, 0.45), (1, 0))]
     fade = tag("defs", tag("radialGradient", "".join(stops), id="fade", gradientUnits="userSpaceOnUse", cx=0, cy=0, r=420))
     rays = "".join(outline([(0, 0), polar(430, a - 6), polar(430, a + 6)]) for a in range(0, 360, 24))

@@ -17,6 +17,22 @@ constexpr Color Meadow = Color::Hex(0x8ccb44);
 constexpr Color DeepSoil = Color::Hex(0x7d4c24);
 constexpr float TrailSpacing = 0.42f;
 
+struct Daylight {
+    std::string_view name;
+    Vec2 sun;
+    Color tint;
+};
+
+const Daylight& DaylightNamed(std::string_view name) {
+    static const Daylight all[] = {{"dawn", {-7.2f, 0.3f}, Color::Hex(0xfff1f0)},
+                                   {"noon", {-6.4f, 2.5f}, Color::White()},
+                                   {"evening", {-3.4f, -0.2f}, Color::Hex(0xffdcc4)}};
+    for (const Daylight& daylight : all) {
+        if (daylight.name == name) return daylight;
+    }
+    Fail("there is no light \"{}\": use dawn, noon or evening", name);
+}
+
 SpriteRenderer& AddStrip(Object& parent, const std::string& name, Vec2 at, float width, int order) {
     SpriteRenderer& strip = AddPicture(parent, name, "minigame/" + name, at, order);
     strip.mode = SpriteRenderer::Mode::Tiled;
@@ -71,12 +87,13 @@ SpriteRenderer& AddPicture(Object& parent, std::string name, const std::string& 
     return parent.AddChild(std::move(name), at).Add<SpriteRenderer>(Sprite::Named(sprite), order);
 }
 
-Object& AddBackdrop(Object& parent, float horizon) {
+Object& AddBackdrop(Object& parent, float horizon, const std::string& light) {
+    const Daylight& daylight = DaylightNamed(light);
     Object& backdrop = parent.AddChild("backdrop");
-    SpriteRenderer& sky = AddPicture(backdrop, "sky", "minigame/sky", {}, -70);
+    SpriteRenderer& sky = AddPicture(backdrop, "sky", "minigame/sky_" + light, {}, -70);
     Stretch(sky, {BackdropWidth, 11});
     MakeLayer(sky, 0);
-    MakeLayer(AddPicture(backdrop, "sun", "minigame/sun", {-6.4f, 2.5f}, -60), 0);
+    MakeLayer(AddPicture(backdrop, "sun", "minigame/sun", daylight.sun, -60), 0);
     MakeLayer(AddStrip(backdrop, "clouds", {0, 2.7f}, BackdropWidth, -50), 0.05f).drift = 0.12f;
     MakeLayer(AddStrip(backdrop, "mountains", {0, horizon}, BackdropWidth, -40), 0.15f);
     SpriteRenderer& farmland = AddStrip(backdrop, "farmland", {0, horizon}, BackdropWidth, -30);
@@ -85,6 +102,10 @@ Object& AddBackdrop(Object& parent, float horizon) {
     SpriteRenderer& trees = AddStrip(backdrop, "trees", {0, horizon}, BackdropWidth, -20);
     MakeLayer(trees, 0.6f);
     FillBelow(trees, Meadow);
+    backdrop.ForEachInTree([&](Object& layer) {
+        auto* picture = layer.Find<SpriteRenderer>();
+        if (picture && picture != &sky) picture->color = picture->color * daylight.tint;
+    });
     return backdrop;
 }
 

@@ -15,8 +15,8 @@ class SpriteRenderer;
 SpriteRenderer& AddPicture(Object& parent, std::string name, const std::string& sprite, Vec2 at, int order);
 
 /// Sky, sun, clouds, mountains, farmland and a tree line that stands on `horizon`, on the background layer. It fills
-/// any view wherever the camera goes.
-Object& AddBackdrop(Object& parent, float horizon);
+/// any view wherever the camera goes. The light is "dawn", "noon" or "evening".
+Object& AddBackdrop(Object& parent, float horizon, const std::string& light = "noon");
 /// Turf over deep soil from `left` to `right`, with its walking surface at `top`. It is only a picture.
 Object& AddGround(Object& parent, float left, float right, float top, int order);
 

@@ -223,7 +223,7 @@ void AddLesson(Object& root, std::size_t floor) {
 }
 
 void BuildLevel(Object& root, const Json& level) {
-    AddBackdrop(root, GroundY);
+    AddBackdrop(root, GroundY, level.Text("light", "noon"));
     Object& ground = AddGround(root, -13, 13, GroundY, GroundOrder);
     ground.tag = MinigameChuong::GroundTag;
     AddBox(ground, {26, 2}, {0, -1}, false);
