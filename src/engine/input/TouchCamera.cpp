@@ -53,7 +53,10 @@ void TouchCamera::AfterFrame() {
     } else if (!isFree || isOverUi) {
         isGestureYielded_ = true;
     }
-    if (!isFree || !camera_->IsLive()) return;
+    if (!isFree || !camera_->IsLive()) {
+        velocity_ = {};  // Or the view would set off again by itself when it is freed.
+        return;
+    }
 
     Zoom();
     if (Input::Fingers().empty() || isGestureYielded_) {
@@ -82,11 +85,13 @@ void TouchCamera::Zoom() {
 void TouchCamera::Drag() {
     const std::vector<Finger>& fingers = Input::Fingers();
     Vec2 pixels;
-    for (const Finger& finger : fingers) pixels += finger.delta / static_cast<float>(fingers.size());
+    for (const Finger& finger : fingers) {
+        // The frame in which the drag begins makes up the way that the fingers have already gone.
+        pixels += (isDragging_ ? finger.delta : finger.position - finger.start) / static_cast<float>(fingers.size());
+    }
 
     if (!isDragging_) {
         velocity_ = {};
-        pixels = fingers.front().position - fingers.front().start;
         if (Length(pixels) < DragThreshold * static_cast<float>(Screen::Size().y)) return;
         isDragging_ = true;
         grabbed();

@@ -1,13 +1,13 @@
 #include "farm/production/CountDownTime.h"
 
 #include "engine/store/Prefs.h"
-#include "framework/helpers/Util.h"
+#include "farm/world/TimeAway.h"
 
 void CountDownTime::Init(std::string key, int time) {
     const bool isRunning = key == keyId && routine_ && routine_->IsRunning() && timeLife() > 0;
     if (!isRunning) {
         keyId = std::move(key);
-        const int timeAway = Util::timeOffline();
+        const int timeAway = TimeAway::Claim(keyId);
         if (timeLife() > 0) {
             SetTimeLife(timeLife() - timeAway);
         } else if (!isComplete()) {

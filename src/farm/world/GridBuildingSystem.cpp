@@ -4,6 +4,7 @@
 #include "data/Tutorial.h"
 #include "engine/input/TouchCamera.h"
 #include "engine/render/Camera.h"
+#include "farm/world/AnimalDrag.h"
 #include "farm/world/BaseBuilding.h"
 #include "farm/world/Building.h"
 #include "farm/world/LayoutSave.h"
@@ -54,7 +55,7 @@ void GridBuildingSystem::OnDragItemHandle(const MessagerDragItem& message) {
         LeaveMoveMode();
     }
     Object& object = message.obj.Create(&Owner(), message.pos);
-    if (message.shopData->typeShop == TypeShop::Animals) return animalDropped(object, *message.shopData);
+    if (message.shopData->typeShop == TypeShop::Animals) return object.Get<AnimalDrag>().FillData(message.shopData);
     itemShop_ = message.shopData;
     buildingMove = object.Get<Building>();
 }

@@ -11,9 +11,6 @@ class GridBuildingSystem : public PlacementGrid {
 public:
     static inline Handle<GridBuildingSystem> instance;
 
-    /// An animal has been dragged out of the shop. It goes to a pen, not on the grid.
-    Signal<Object&, ShopData&> animalDropped;
-
     void BeginMove(Building& building) override;
     void MoveBuilding(Building& building) override;
     void EndDragMove(Building& building) override;

@@ -27,7 +27,7 @@ int timeNow();
 /// When the farm was last left; 0 before that.
 int timeOut_farm();
 void SetTimeOut_farm(int gameClock);
-/// Since the farm was last left. Never negative.
+/// Since the farm was last left. Never negative. A timer asks `TimeAway::Claim` instead.
 int timeOffline();
 constexpr int GetTimeSeconds(int time) { return time; }
 
