@@ -18,6 +18,7 @@
 #include "framework/states/GameStateManager.h"
 #include "minigames/CameraFollow.h"
 #include "minigames/MinigameChuong.h"
+#include "minigames/farmrescue/MG3_LevelController.h"
 #include "minigames/rescue/MNG2_Player.h"
 #include "minigames/tower/Floor.h"
 #include "services/ads/AdsManager.h"
@@ -132,6 +133,11 @@ void GameManagerMiniGame::RandomLevel() {
 
 void GameManagerMiniGame::SpawnFarmRescueHero() {
     ShowObjTutorial(false);
+    if (tempPlayer) ObjectPool::Recycle(*tempPlayer);
+    tempPlayer = ObjectPool::Spawn<MG3_Player>(player, parentLevel);
+    levelCurrent_ = objLevel_->Get<MG3_LevelController>();
+    tempPlayer->Init(levelCurrent_->skinPlayers, levelCurrent_->listMove, speedPlayer,
+                     levelCurrent_->posStart->Position());
     ShowLevelNumbers();
 }
 

@@ -8,6 +8,9 @@
 #include "minigames/ShakeCamera.h"
 #include "scenes/minigames/MiniGamePanels.h"
 #include "scenes/minigames/TowerLevel.h"
+#include "scenes/minigames/farmrescue/Animals.h"
+#include "scenes/minigames/farmrescue/FarmRescueLevel.h"
+#include "scenes/minigames/farmrescue/InFarmHost.h"
 #include "services/audio/Sounds.h"
 #include "ui/shell/GameShell.h"
 
@@ -56,6 +59,8 @@ void AddHost(Object& scene) {
     AddScreen(host);
     AddTowerGame(host);
     host.music2 = AddMusic(root, "music2", Tracks::Rescue);
+    host.levels3 = FarmRescueLevels();
+    host.player = FarmRescueHero();
     host.music3 = AddMusic(root, "music3", Tracks::FarmRescue);
 }
 
@@ -64,5 +69,9 @@ void AddHost(Object& scene) {
 void BuildIdleScene(Object& scene) {
     scene.AddChild("ShakeCamera").Add<ShakeCamera>().anim =
         GameShell::Current()->cameraMinigame->Owner().FindAbove<Animator>();
-    AddHost(scene);
+    if (GameShell::BuildMarketing() == BuildMarketing::MiniGameFarmRescue) {
+        AddInFarmHost(scene);
+    } else {
+        AddHost(scene);
+    }
 }

@@ -19,6 +19,8 @@ MiniGameCameras AddMiniGameCameras(Object& parent) {
     Object& mount = parent.AddChild("cameraMount");
     mount.Add<Animator>("animators/camera_shake");
     Camera& camera = AddCamera(mount, "cameraMinigame");
-    camera.Owner().Add<CameraFollow>().distancePosWin = 4;
+    auto& follow = camera.Owner().Add<CameraFollow>();
+    follow.offsetX = 3.75f;  // The puzzle lies ahead of the hero.
+    follow.distancePosWin = 1;
     return {camera, AddCamera(camera.Owner(), "cameraMinigameInFarm")};
 }

@@ -1,11 +1,14 @@
 #include "scenes/minigames/Props.h"
 
+#include "data/DataManager.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/text/WorldText.h"
 #include "engine/tween/Tweens.h"
 #include "minigames/BackdropLayer.h"
 #include "minigames/HintHand.h"
+#include "scenes/theme/Style.h"
 
 namespace {
 
@@ -146,6 +149,15 @@ Object& AddHint(Object& parent, std::string name, std::vector<Vec2> points) {
     gesture.hand = hand;
     gesture.points = std::move(points);
     return hint;
+}
+
+void AddCaption(Object& parent, const std::string& english, Vec2 at, float width, int order) {
+    SpriteRenderer& bubble = AddPicture(parent, "bubble", "ui/bubble", at, order);
+    bubble.mode = SpriteRenderer::Mode::Sliced;
+    bubble.size = {width, 1.15f};
+    WorldText& rule = bubble.Owner().AddChild("rule").Add<WorldText>(Translate(english), TextStyle{.size = 44});
+    rule.color = Palette::Ink;
+    rule.sortingOrder = order + 1;
 }
 
 ParticleSystem& AddHearts(Object& parent, std::string name, Vec2 at) {

@@ -30,6 +30,8 @@ void OpenCage(Object& cage);
 
 /// A hand that taps one point, or drags through several along a dotted trail. It starts shown.
 Object& AddHint(Object& parent, std::string name, std::vector<Vec2> points);
+/// A sentence in a speech bubble `width` wide, in the player's language, at `order` and the next.
+void AddCaption(Object& parent, const std::string& english, Vec2 at, float width, int order);
 
 // Effects. Each starts switched off, and plays when its object is switched on.
 

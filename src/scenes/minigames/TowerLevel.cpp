@@ -212,14 +212,7 @@ void AddLesson(Object& root, std::size_t floor) {
     }
     Object& hint = AddHint(root, "hint", std::move(arc));
     hint.SetActive(false);
-
-    SpriteRenderer& bubble = AddPicture(hint, "bubble", "ui/bubble", {-0.4f, 2.6f}, HeroOrder + 5);
-    bubble.mode = SpriteRenderer::Mode::Sliced;
-    bubble.size = {8.6f, 1.15f};
-    WorldText& rule = bubble.Owner().AddChild("rule").Add<WorldText>(Translate("Drag the hero to a smaller number!"),
-                                                                     TextStyle{.size = 44});
-    rule.color = Color::Hex(0x5a3418);
-    rule.sortingOrder = bubble.sortingOrder + 1;
+    AddCaption(hint, "Drag the hero to a smaller number!", {-0.4f, 2.6f}, 8.6f, HeroOrder + 5);
 }
 
 void BuildLevel(Object& root, const Json& level) {

@@ -1,0 +1,41 @@
+/// The host of the farm-rescue build: it spawns the level and the hero under the in-farm camera, and keeps a level
+/// count of its own. `MG3_UIManager` is its screen.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Template.h"
+#include "minigames/MiniGameHost.h"
+
+class AudioSource;
+class MG3_LevelController;
+
+class MG3_Manager : public MiniGameHost {
+public:
+    MG3_Manager() { speedPlayer = 3; }
+
+    Template player;
+    /// Where the hero starts, whatever the level's own start point.
+    Handle<Object> posStart;
+    /// A level number to force on every load; 0 for none.
+    int lvTest = 0;
+    std::vector<Template> levels;
+    Handle<AudioSource> music;
+
+    /// The number of levels won here.
+    static int LevelMiniGame3();
+    static void SetLevelMiniGame3(int count);
+    static void RessetLevel() { SetLevelMiniGame3(0); }
+
+    /// Replaces the level and the hero with fresh ones, of the level that was chosen last.
+    void LoadLevel();
+
+private:
+    void Enabled() override;
+    void FirstFrame() override;
+
+    void OnShowMinigameInFarm(bool isShown);
+
+    Handle<MG3_LevelController> levelCurrent_;
+    int tempLevel_ = 0;
+};

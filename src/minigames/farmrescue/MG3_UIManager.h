@@ -1,0 +1,32 @@
+/// The screen of the in-farm host: the counters, the level bar, and the win and loss panels.
+#pragma once
+
+#include "framework/GameComponent.h"
+
+class Label;
+class Slider;
+
+class MG3_UIManager : public GameComponent {
+public:
+    Handle<Label> txtCoinMain, txtDiamondMain;
+    Handle<Object> uiWin, uiLost;
+    Handle<Label> txtCoinWin, txtDiamondWin;
+    Handle<Label> txtLevelCurrent, txtLevelNext;
+    Handle<Slider> slider;
+
+    /// Pays for the win, if there is one, and goes on to the level that the player has reached.
+    void Btn_Home_Click();
+    void Btn_Replay_Click();
+
+private:
+    void Enabled() override;
+
+    void OnShowMinigameInFarm(bool isShown);
+    void OnProgress(float progress);
+    void OnGameWin();
+    void OnGameLost();
+    void HidePanels();
+
+    /// A level has been won, and Home has not paid for it yet.
+    bool isRewardDue_ = false;
+};
