@@ -14,7 +14,7 @@ constexpr float InertiaRate = 4.5f;
 constexpr float VelocityRate = 25;
 
 /// How far a finger goes before it drags the view, as a share of the screen's height. Less is a tap that wobbled.
-constexpr float DragThreshold = 0.012f;
+constexpr float DragThreshold = 0.019f;
 
 /// The share of a difference that dies away in this frame.
 float Decay(float rate) { return 1 - std::exp(-rate * Time::RealDelta()); }
@@ -23,6 +23,7 @@ float Decay(float rate) { return 1 - std::exp(-rate * Time::RealDelta()); }
 
 void TouchCamera::Created() {
     camera_ = Owner().Get<Camera>();
+    isDragging_ = false;
     target_ = Owner().Position();
     targetSize_ = camera_->size;
     zoomCentre_ = Screen::Bounds().Centre();
@@ -38,6 +39,8 @@ void TouchCamera::JumpTo(Vec2 position) {
     SetTarget(position);
     Owner().SetPosition(Clamped(position));
 }
+
+void TouchCamera::SetSize(float size) { camera_->size = targetSize_ = size; }
 
 Vec2 TouchCamera::Clamped(Vec2 position) const {
     const Vec2 slack = bounds.Size() - camera_->View().Size();
@@ -85,14 +88,14 @@ void TouchCamera::Zoom() {
 void TouchCamera::Drag() {
     const std::vector<Finger>& fingers = Input::Fingers();
     Vec2 pixels;
-    for (const Finger& finger : fingers) {
-        // The frame in which the drag begins makes up the way that the fingers have already gone.
-        pixels += (isDragging_ ? finger.delta : finger.position - finger.start) / static_cast<float>(fingers.size());
-    }
+    for (const Finger& finger : fingers) pixels += finger.delta / static_cast<float>(fingers.size());
 
     if (!isDragging_) {
         velocity_ = {};
-        if (Length(pixels) < DragThreshold * static_cast<float>(Screen::Size().y)) return;
+        if (fingers.size() == 1) {
+            pixels = fingers.front().position - fingers.front().start;
+            if (Length(pixels) < DragThreshold * static_cast<float>(Screen::Size().y)) return;
+        }
         isDragging_ = true;
         grabbed();
     }

@@ -26,10 +26,15 @@ public:
 
     /// The present gesture belongs to something else, such as a dragged object: it will not pan.
     static void YieldGesture() { isGestureYielded_ = true; }
+    /// The present gesture pans or pinches. The ground then stays under the finger, so in the world it looks like a
+    /// finger at rest.
+    static bool IsDragging() { return isDragging_; }
 
     /// Where the camera eases to.
     void SetTarget(Vec2 position);
     void JumpTo(Vec2 position);
+    /// Zooms at once, as if the player had.
+    void SetSize(float size);
     /// The nearest position at which the view stays inside the bounds.
     Vec2 Clamped(Vec2 position) const;
 
@@ -41,11 +46,11 @@ private:
     void Glide();
 
     static inline bool isGestureYielded_ = false;
+    static inline bool isDragging_ = false;
 
     Handle<Camera> camera_;
     Vec2 target_;
     Vec2 velocity_;
     float targetSize_ = 0;
     Vec2 zoomCentre_;  // On the screen.
-    bool isDragging_ = false;
 };

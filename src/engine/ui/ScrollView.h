@@ -12,6 +12,8 @@ public:
 
     /// The switch for scrolling. Disabling the component would end the clipping too.
     bool scrolls = true;
+    /// The rim of the view that lets the pointer through: room that is only there for rows to be drawn in.
+    Margins openRim;
 
     /// A child named "Content" that spans the view across the axis and is fitted along it to the layout group that the
     /// builder adds to it. At anchored position zero it shows its start.
@@ -22,7 +24,7 @@ public:
     /// Jumps there, within the ends, and stops.
     void ScrollTo(float offset);
 
-    bool Blocks(Vec2 /*local*/) const override { return true; }
+    bool Blocks(Vec2 local) const override { return openRim.Inside(Rect().LocalBox()).Contains(local); }
     bool ClaimsDrag(const PointerEvent& event) const override;
     void OnDragBegin(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

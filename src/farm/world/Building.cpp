@@ -100,6 +100,7 @@ void Building::FollowFromShop() {
 bool Building::IsPointerNearPress() const { return Distance(PointerInWorld(), vitricu_) < PressRadius; }
 
 void Building::TimeLongPress() {
+    if (TouchCamera::IsDragging()) return;
     if (!IsPointerNearPress() || GameShell::IsShowUiMove() || Util::IsMouseOverUI()) return;
     timeMouse_ += Time::Delta();
     if (timeMouse_ <= LongPressSeconds) return;

@@ -1,5 +1,6 @@
 #include "farm/world/Tap.h"
 
+#include "engine/input/TouchCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
@@ -13,7 +14,7 @@ void TapRule::Press() {
 
 bool TapRule::Release() {
     const std::optional<double> pressedAt = std::exchange(mouseTime_, std::nullopt);
-    return pressedAt && !Util::IsMouseOverUI() && Time::Now() - *pressedAt < reach_ &&
+    return pressedAt && !TouchCamera::IsDragging() && !Util::IsMouseOverUI() && Time::Now() - *pressedAt < reach_ &&
            Distance(PointerInWorld(), vitricu_) < reach_;
 }
 

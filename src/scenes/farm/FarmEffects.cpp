@@ -103,7 +103,7 @@ void BuildMoveMarker(Object& root) {
     Object& bubble =
         PictureButton(canvas, On<&UIUpMove::EventStartMove>(marker), "ui/bubble", At({0, 200}, {150, 150})).Owner();
     Icon(bubble, "Tail", "ui/bubble_tail", At(Anchor::Bottom, {0, -8}, Sprite::Named("ui/bubble_tail").Size()));
-    Icon(bubble, "Icon", "ui/icons/move", Filling(Margins::All(22)));
+    Icon(bubble, "Icon", "ui/icons/move", Filling(Margins::All(18))).color = Palette::Gold;
 }
 
 }  // namespace

@@ -17,19 +17,16 @@ constexpr float ZoomedSize = 4.2f;
 /// In the layer of the lifted building, below any order that it can have.
 constexpr int PreviewOrder = -20000;
 
-/// The camera belongs to the base scene, and keeps the player's zoom from one visit to the next.
+/// The camera itself belongs to the base scene.
 TouchCamera& PrepareCamera(Camera& camera, const FarmMap& map) {
     camera.background = map.grass;
-    auto* touch = camera.Owner().Find<TouchCamera>();
-    if (!touch) {
-        camera.size = map.camera.size;
-        touch = &camera.Owner().Add<TouchCamera>();
-    }
-    touch->bounds = map.camera.bounds;
-    touch->minSize = map.camera.minSize;
-    touch->maxSize = map.camera.maxSize;
-    touch->JumpTo(map.camera.start);
-    return *touch;
+    TouchCamera& touch = camera.Owner().Get<TouchCamera>();
+    touch.bounds = map.camera.bounds;
+    touch.minSize = map.camera.minSize;
+    touch.maxSize = map.camera.maxSize;
+    touch.SetSize(map.camera.size);
+    touch.JumpTo(map.camera.start);
+    return touch;
 }
 
 void AddShape(Object& ground, const MapShape& shape) {

@@ -25,7 +25,7 @@ void BuildRow(Object& root) {
     ItemShop& row = root.Add<ItemShop>();
     Image& picture = Card(root, "dragRectTranform", Filling());
     Object& card = picture.Owner();
-    row.icon = Icon(card, "icon", "", At({0, 2}, {140, 122}));
+    row.icon = Icon(card, "icon", "", At({0, -4}, {134, 116}));
 
     row.objUnLock = Group(card, "objUnLock");
     row.txtPrice = PriceTag(*row.objUnLock, "txtPrice", "ui/icons/coin", At(Anchor::BottomLeft, {52, 28}, {100, 28}),
@@ -41,8 +41,8 @@ void BuildRow(Object& root) {
         Value(*row.objLock, "txtLevelLock", Docked(Anchor::Bottom, {0, 10}, {176, 36}), Outlined.Sized(20));
 
     row.txtName = Value(card, "txtName", Docked(Anchor::Top, {0, -6}, {178, 34}), Outlined.Sized(22));
-    row.txtCount = Value(card, "txtCount", Docked(Anchor::BottomRight, {-8, 44}, {90, 28}),
-                         Outlined.Sized(20).Aligned(Anchor::Right));
+    row.txtCount = Value(card, "txtCount", Docked(Anchor::TopRight, {-8, -38}, {90, 28}),
+                         Outlined.Sized(18).Aligned(Anchor::Right));
 
     DragItemShop& drag = root.Add<DragItemShop>();
     drag.item = row;
@@ -75,16 +75,17 @@ void AddDrawer(UiShop& shop) {
     Object& drawer = Picture(slider, "Drawer", "ui/panel", Filling()).Owner();
     drawer.Get<UiRect>().Stretch({DrawerLeft, DrawerTravel - DrawerHeight, 12, -DrawerTravel}, Anchor::BottomLeft,
                                  Anchor::BottomRight);
+    AddTabs(shop, drawer);
 
     // The view reaches above the drawer, so that it does not cut off a row that is being pulled up.
     const float headroom = DragItemShop::PullDistance;
     shop.scrollRect = ScrollList(drawer, "scrollRect",
                                  Filling({DrawerPadding, DrawerPadding - headroom, DrawerPadding, DrawerPadding}),
                                  Axis::Horizontal, 10);
+    shop.scrollRect->openRim.top = headroom;
     shop.content = shop.scrollRect->Content().Owner();
     shop.content->Get<HorizontalLayout>().alignment = Anchor::BottomLeft;
     shop.prItemShop = {"ItemShop", BuildRow};
-    AddTabs(shop, drawer);
 }
 
 void AddShopButton(UiShop& shop) {
@@ -98,6 +99,12 @@ void AddShopButton(UiShop& shop) {
     shop.noti->SetActive(false);
 }
 
+Button& AddBarButton(Object& bar, const Handler& handler, std::string_view icon) {
+    Button& button = PictureButton(bar, handler, "ui/button_square", Sized({104, 104}));
+    Icon(button.Owner(), "Icon", icon, Filling(Margins::All(21)));
+    return button;
+}
+
 }  // namespace
 
 UiShop& BuildUiShop(Object& layer) {
@@ -109,14 +116,11 @@ UiShop& BuildUiShop(Object& layer) {
 
 UIMove& BuildUIMove(Object& layer) {
     UIMove& move = AddPanel<UIMove>(layer);
-    Object& bar = Picture(move.Owner(), "Bar", "ui/panel", Docked(Anchor::Bottom, {0, 16}, {420, 140})).Owner();
+    Object& bar = Row(move.Owner(), "Bar", Docked(Anchor::Bottom, {0, 22}, {400, 104}), 20);
     PopIn(bar, *move.uIAnimation);
-    const Vec2 size{112, 80};
-    Button& cancel =
-        TextButton(bar, On<&UIMove::CancelHandle>(move), "", At({-122, 0}, size), Hue::Red, "ui/icons/cross");
-    Button& rotate =
-        TextButton(bar, On<&UIMove::RotateHandle>(move), "", At({0, 0}, size), Hue::Gold, "ui/icons/rotate");
-    TextButton(bar, On<&UIMove::OkayHandle>(move), "", At({122, 0}, size), Hue::Green, "ui/icons/check");
+    Button& cancel = AddBarButton(bar, On<&UIMove::CancelHandle>(move), "ui/icons/cross");
+    Button& rotate = AddBarButton(bar, On<&UIMove::RotateHandle>(move), "ui/icons/rotate");
+    AddBarButton(bar, On<&UIMove::OkayHandle>(move), "ui/icons/check");
     move.uIAnimation->OnStart().Connect(
         &move, [&cancel, &rotate] { cancel.interactable = rotate.interactable = !Tutorial::IsRunning(); });
     return move;

@@ -87,6 +87,8 @@ TEST_F(TouchCameraTest, TwoFingersZoomByHowFarTheySpread) {
     input.OnMove(0, {515, 360});
     input.OnMove(1, {765, 360});
     RunFrames(2);
+    input.OnUp(0, {515, 360});
+    RunFrames(2);
     EXPECT_NEAR(camera->size, 5 / 1.25f, 0.01f);
     EXPECT_LT(Length(Centre()), 0.01f);
 }
