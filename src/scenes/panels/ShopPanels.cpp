@@ -35,13 +35,13 @@ void BuildRow(Object& root) {
                           Body.Sized(18))
                      .value;
 
-    row.objLock = Picture(card, "objLock", "ui/card_locked", Filling()).Owner();
-    Icon(*row.objLock, "Lock", "ui/icons/lock", At({0, 2}, {52, 52}));
+    row.objLock = Picture(card, "objLock", "ui/card_locked", Filling({.top = 40})).Owner();
+    Icon(*row.objLock, "Lock", "ui/icons/lock", At({0, 16}, {52, 52}));
     row.txtLevelLock =
         Value(*row.objLock, "txtLevelLock", Docked(Anchor::Bottom, {0, 10}, {176, 36}), Outlined.Sized(20));
 
-    row.txtName = Value(card, "txtName", Docked(Anchor::Top, {0, -6}, {178, 34}), Outlined.Sized(22));
-    row.txtCount = Value(card, "txtCount", Docked(Anchor::TopRight, {-8, -38}, {90, 28}),
+    row.txtName = Value(card, "txtName", Docked(Anchor::Top, {0, -6}, {178, 34}), Body.Sized(22));
+    row.txtCount = Value(card, "txtCount", Docked(Anchor::TopRight, {-8, -42}, {90, 28}),
                          Outlined.Sized(18).Aligned(Anchor::Right));
 
     DragItemShop& drag = root.Add<DragItemShop>();
@@ -93,7 +93,7 @@ void AddShopButton(UiShop& shop) {
                                    Docked(Anchor::BottomLeft, {18, 18}, {110, 110}))
                          .Owner();
     Icon(button, "Icon", "ui/icons/shop", At({0, 4}, {72, 72}));
-    Text(button, "Caption", "Shop", At(Anchor::Bottom, {0, 4}, {124, 34}), Outlined.Sized(24));
+    Text(button, "Caption", "Shop", At(Anchor::Bottom, {0, 4}, {112, 34}), Outlined.Sized(24));
     shop.noti = Badge(button, "noti").Owner();
     shop.txtCountNoti = Value(*shop.noti, "txtCountNoti", Filling(), Outlined.Sized(18));
     shop.noti->SetActive(false);
