@@ -75,9 +75,9 @@ UiLayers AddCanvases(Object& scene, GameShell& shell) {
     main.Add<UIManager>();
     Object& overlay = scene.AddChild("Overlay");
     overlay.Add<Canvas>(Canvas::Space::Screen, OverlayOrder);
-    return {Group(main, "Hud"),      Group(main, "WorldPanels"), Group(main, "Shop"),     Group(main, "Popups"),
-            Group(main, "LevelUp"),  Group(main, "Tutorial"),    Group(main, "Wallet"),   Group(overlay, "Dialogs"),
-            Group(overlay, "Toast"), Group(overlay, "Loading"),  Group(overlay, "Splash")};
+    return {Group(main, "Hud"),      Group(main, "WorldPanels"), Group(main, "Shop"),      Group(main, "Popups"),
+            Group(main, "LevelUp"),  Group(main, "Tutorial"),    Group(main, "Wallet"),    Group(overlay, "Dialogs"),
+            Group(overlay, "Toast"), Group(overlay, "Splash"),   Group(overlay, "Loading")};
 }
 
 }  // namespace

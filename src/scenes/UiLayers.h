@@ -16,6 +16,6 @@ struct UiLayers {
     /// The exit question and the message box.
     Object& dialogs;
     Object& toast;
-    Object& loading;
     Object& splash;
+    Object& loading;
 };

@@ -45,11 +45,13 @@ void AddLoadingOverlay(Object& layer) {
     overlay.logo = AddTitlePicture(root);
     overlay.logo_android = overlay.logo_ios = overlay.logo->sprite;
 
-    overlay.statusLabel = Value(root, "statusLabel", At(Anchor::Bottom, {0, 132}, {900, 44}), Outlined);
-    overlay.imageTimer = ProgressBar(root, "imageTimer", At(Anchor::Bottom, {0, 80}, {640, 48}), Hue::Gold);
+    overlay.imageTimer = ProgressBar(root, "imageTimer", At(Anchor::Bottom, {0, 36}, {720, 48}), Hue::Gold);
     Object& track = *overlay.imageTimer->Owner().Parent();
-    overlay.percentLabel = Value(track, "percentLabel", At({-32, 0}, {80, 40}), Outlined.Aligned(Anchor::Right));
-    Text(track, "Percent", "%", At({30, 0}, {40, 40}), Outlined.Aligned(Anchor::Left));
+    const TextLook look = Outlined.Sized(24);
+    overlay.statusLabel = Value(track, "statusLabel", Filling(Margins::Sides(100, 4)), look);
+    overlay.percentLabel =
+        Value(track, "percentLabel", At(Anchor::Right, {-72, 0}, {50, 40}), look.Aligned(Anchor::Right));
+    Text(track, "Percent", "%", At(Anchor::Right, {-30, 0}, {32, 40}), look.Aligned(Anchor::Left));
 }
 
 void AddToast(Object& layer) {

@@ -39,7 +39,7 @@ Template FlyingPieces(ObjectPool& pool, const char* name, const char* sprite) {
             system.sortingLayer = SortingLayer::Canvas;
             system.sortingOrder = OverCanvas;
             auto& flight = root.Add<ParticleLockAt>();
-            flight.lockAtTime = 0.7f;
+            flight.lockAtTime = 0.65f;
             flight.distanceToKill = 0.1f;
             root.Add<ParticleSystemAutoRecycle>();
         }};

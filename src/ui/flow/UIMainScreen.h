@@ -33,6 +33,8 @@ public:
     void LoadUiLevel();
     void Btn_LevelUp_Click();
     void Btn_Harbor_Click();
+    /// The bar makes no offer of coins.
+    void BtnAdsCoinMain() {}
 
 private:
     void Created() override;

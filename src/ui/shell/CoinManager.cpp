@@ -17,6 +17,7 @@ constexpr int MostPieces = 10;
 constexpr float PieceSize = 46;
 constexpr float SlowestPiece = 260;
 constexpr float FastestPiece = 560;
+constexpr float ShortestFlightShare = 0.7f;
 
 constexpr float PunchScale = 1.1f;
 constexpr float PunchDelay = 0.1f;
@@ -111,6 +112,8 @@ float CoinManager::Launch(const Counter& counter, int count, Object* from, std::
     const float unit = Length(Owner().ToWorld().y);
     settings.size = {PieceSize * unit};
     settings.speed = {SlowestPiece * unit, FastestPiece * unit};
+    // They leave for the counter one after another.
+    settings.lifetime.min = effect.startLifetime * ShortestFlightShare;
     // One burst, where the effect would let them trickle out over a second.
     settings.burst = count;
     settings.rate = 0;

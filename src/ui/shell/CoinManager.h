@@ -45,6 +45,10 @@ public:
     /// Sets the counters to the stored balances, after a change that did not go through the wallet.
     static void RefreshCounters();
 
+    // For a button that offers coins for a video. The wallet itself makes no such offer.
+    static void GetByAds() {}
+    void Ins_GetByAds() {}
+
 private:
     struct Counter {
         UITextNumber* number;

@@ -30,6 +30,7 @@ public:
     bool isShowUiMove = false;
     /// The opening ad of this run has been asked for.
     bool isFirtOpen = false;
+    float lastTimeShow = 0;
 
     /// None without a flow controller; the queries below then answer their defaults.
     static GameShell* Current() { return current_; }

@@ -1,0 +1,31 @@
+#!/bin/bash
+# Starts the real game on a virtual display, waits until a farm is drawn, and closes it.
+# Usage: window.sh GAME PLAYTEST
+set -euo pipefail
+
+if [[ $# == 2 ]]; then
+    folder=$(mktemp -d)
+    trap 'rm -rf "$folder"' EXIT
+    xvfb-run --auto-servernum --server-args="-screen 0 1280x720x24 -fbdir $folder" "$0" "$@" "$folder"
+    exit
+fi
+game=$1 playtest=$2 folder=$3
+
+# The pixels of one colour in the display's frame buffer.
+count() { od -An -v -tx4 -w4 "$folder/Xvfb_screen0" | grep -c "$1\$" || true; }
+# The top bar's cream, and far more plain grass than the title picture has.
+shows_farm() { (($(count 8ccb44) > 150000 && $(count fff6df) > 4000)); }
+
+SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null "$game" --variant Farm --size 1280x720 --save "$folder/save" &
+pid=$!
+until shows_farm; do
+    kill -0 $pid || { echo "The game ended before it drew the farm."; exit 1; }
+    ((SECONDS < 60)) || { echo "No farm was drawn."; kill -KILL $pid; exit 1; }
+    sleep 0.5
+done
+
+# To the game this is the same as closing its window. Only a clean quit stores the flag.
+kill -TERM $pid
+wait $pid
+echo 'expect IsFirtOpen == 1' >"$folder/quit.play"
+"$playtest" --save "$folder/save" "$folder/quit.play"
