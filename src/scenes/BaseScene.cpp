@@ -23,9 +23,11 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/audio/MusicManager.h"
 #include "services/audio/SoundManager.h"
+#include "services/debug/CameraTakeScreenShot1.h"
 #include "ui/flow/GameUIManager.h"
 #include "ui/shell/LoadGameContent.h"
 #include "ui/shell/LocalizedManager.h"
+#include "ui/shell/QualityManager.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
@@ -46,6 +48,7 @@ void AddManagers(Object& scene) {
     AddManager<SceneHelper>(scene);
     AddManager<LoadGameContent>(scene);
     AddManager<LocalizedManager>(scene);
+    AddManager<QualityManager>(scene);
     AddManager<DataManager>(scene).shopAsset.findTemplate = FindShopTemplate;
     AddManager<GameStatisticsManager>(scene);
     AddManager<AnalyticsManager>(scene);
@@ -62,6 +65,7 @@ void AddCameras(Object& scene, GameShell& shell) {
     farm.background = Palette::Grass;
     farm.Owner().Add<TouchCamera>();
     shell.cameraMain = farm;
+    if (shell.isTest) farm.Owner().Add<CameraTakeScreenShot1>().cameraMain = farm;
 
     const MiniGameCameras miniGame = AddMiniGameCameras(scene);
     shell.cameraMinigame = miniGame.cameraMinigame;

@@ -1,13 +1,23 @@
 #include "scenes/Panels.h"
 
+#include "engine/ui/Controls.h"
 #include "scenes/UiLayers.h"
+#include "scenes/panels/RewardPanels.h"
 #include "scenes/panels/ShopPanels.h"
+#include "scenes/panels/StorePanels.h"
+#include "scenes/panels/SystemPanels.h"
 #include "ui/flow/GameUIManager.h"
+#include "ui/panels/UIAchievement.h"
 #include "ui/panels/UIMove.h"
+#include "ui/panels/UISiloStorage.h"
+#include "ui/panels/UiExit.h"
+#include "ui/panels/UiLevelUp.h"
+#include "ui/panels/UiSetting.h"
 #include "ui/panels/UiShop.h"
+#include "ui/panels/UiVideoReward.h"
 
 // Within a layer, a later panel covers an earlier one.
-void AddPanels(GameUIManager& flow, const UiLayers& layers, [[maybe_unused]] Button& settingsButton) {
+void AddPanels(GameUIManager& flow, const UiLayers& layers, Button& settingsButton) {
     // Building.
     flow.uIMove = BuildUIMove(layers.worldPanels);
     flow.uiShop = BuildUiShop(layers.shop);
@@ -19,6 +29,14 @@ void AddPanels(GameUIManager& flow, const UiLayers& layers, [[maybe_unused]] But
     // Orders, harbor and market.
 
     // Stores, rewards and settings.
+    flow.uISiloStorage = AddUISiloStorage(layers.popups);
+    flow.uIAchievement = AddUIAchievement(layers.popups);
+    flow.uiCoinGift = AddUiGiftMain(layers.popups);
+    flow.uiVideoReward = AddUiVideoReward(layers.popups);
+    flow.popupSetting = AddUiSetting(layers.popups, *flow.Owner().Parent());
+    settingsButton.clicked.Connect(flow.popupSetting.Get(), &UiSetting::Show);
+    flow.uiLevelUp = AddUiLevelUp(layers.levelUp);
+    flow.uiExit = AddUiExit(layers.dialogs);
 
     // The tutorial.
 }

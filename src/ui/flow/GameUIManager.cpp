@@ -12,6 +12,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/audio/MusicManager.h"
 #include "services/audio/SoundManager.h"
+#include "services/debug/DebugMode.h"
 #include "ui/flow/UIMainScreen.h"
 #include "ui/shell/LoadGameContent.h"
 #include "ui/shell/PopupMes.h"
@@ -81,7 +82,7 @@ Routine GameUIManager::LoadGameData() {
     const Routine load = DataManager::DoLoad();
     co_await load;
     while (!DataManager::UserData()) {
-        Log::Info("Load game data...");
+        DebugMode::Log("Load game data...");
         co_await NextFrame();
     }
 

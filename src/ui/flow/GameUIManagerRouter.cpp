@@ -5,8 +5,13 @@
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/flow/GameUIManager.h"
+#include "ui/panels/UIAchievement.h"
 #include "ui/panels/UIMove.h"
+#include "ui/panels/UISiloStorage.h"
+#include "ui/panels/UiExit.h"
+#include "ui/panels/UiLevelUp.h"
 #include "ui/panels/UiShop.h"
+#include "ui/panels/UiVideoReward.h"
 #include "ui/shell/UIToast.h"
 
 namespace {
@@ -40,13 +45,13 @@ void GameUIManager::HideAllPopup() {
     // uiExpand->Hide();
     // uiSuggestions->Hide();
     // uiCountDown->Hide();
-    // uiCoinGift->Hide();
+    uiCoinGift->Hide();
     // uiMarket->Hide();
     // uiOrder->Hide();
     // uiHarbor->Hide();
-    // uiVideoReward->Hide();
-    // uISiloStorage->Hide();
-    // uIAchievement->Hide();
+    uiVideoReward->Hide();
+    uISiloStorage->Hide();
+    uIAchievement->Hide();
 }
 
 void GameUIManager::ShowShopBar(bool isShown) { isShown ? uiShop->Show() : uiShop->uIAnimation->Hide(); }
@@ -57,11 +62,11 @@ void GameUIManager::OnClickObjectHanlde(const MessageObject& msg) {
     switch (msg.type) {
         case Silo:
         case Storage:
-            // if (!Tutorial::IsRunning()) uISiloStorage->Show(msg.type);
+            if (!Tutorial::IsRunning()) uISiloStorage->Show(msg.type);
             break;
         case MainHouse:
             if (!PassesLevelGate(config.LevelUnlockAchie)) break;
-            // uIAchievement->Show();
+            uIAchievement->Show();
             break;
         case Market:
             if (!PassesLevelGate(config.LevelUnlockMarket)) break;
@@ -78,7 +83,7 @@ void GameUIManager::OnClickObjectHanlde(const MessageObject& msg) {
             // if (!Tutorial::IsRunning()) uiExpand->Show(msg);
             break;
         case Gift:
-            // if (!Tutorial::IsRunning()) uiCoinGift->Show();
+            if (!Tutorial::IsRunning()) uiCoinGift->Show();
             break;
         case Crops:
         case Garbage:
@@ -131,9 +136,7 @@ void GameUIManager::OnShowPopupUpgradeHanlde([[maybe_unused]] ObjectMouseDown ki
 }
 
 void GameUIManager::OnLevelUpHanlde() {
-    const Action show = WhileAlive([this] {
-        // uiLevelUp->Show();
-    });
+    const Action show = WhileAlive([this] { uiLevelUp->Show(); });
     if (Tutorial::IsRunning()) return show();
     AdsManager::ShowFullNormal(show, [show] {
         show();
@@ -153,12 +156,12 @@ void GameUIManager::OnNotEnoughtHanlde([[maybe_unused]] const MessagerUiNotEnoug
 void GameUIManager::OnShowVideoRewardHanlde() {
     HideAllPopup();
     PostEvent(EventID::OnShowUIFactory, MessagerUiFactory{.isShow = false});
-    // uiVideoReward->Show();
+    uiVideoReward->Show();
 }
 
-void GameUIManager::OnAddProductMarketHanlde([[maybe_unused]] DataMarket* slot) {
+void GameUIManager::OnAddProductMarketHanlde(DataMarket* slot) {
     HideAllPopup();
-    // uISiloStorage->Show(ObjectMouseDown::Silo, slot);
+    uISiloStorage->Show(ObjectMouseDown::Silo, *slot);
 }
 
 void GameUIManager::OnLoadProductSellHanlde() {
@@ -166,9 +169,7 @@ void GameUIManager::OnLoadProductSellHanlde() {
     // uiMarket->Show(TabName::SaleMarket);
 }
 
-void GameUIManager::OnShowExitHanlde() {
-    // uiExit->Show();
-}
+void GameUIManager::OnShowExitHanlde() { uiExit->Show(); }
 
 void GameUIManager::OnShowMinigameInFarmHanlde(bool isShown) {
     PostEvent(EventID::OnLockCamera, isShown);

@@ -12,6 +12,9 @@ class UITextNumber;
 
 class CoinManager : public GameComponent {
 public:
+    /// A tag for pieces that start from a panel.
+    static constexpr std::string_view OverUi = "ads";
+
     static inline Handle<CoinManager> instance;
 
     Handle<Image> iconScaleCoin;

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/EnumNames.h"
+#include "services/debug/DebugMode.h"
 #include "ui/shell/UIToast.h"
 
 namespace {
@@ -126,8 +127,10 @@ void UIManager::OnDebugModeChanged(bool isOn) {
 }
 
 void UIManager::Created() {
+    Sharing::Created();
     instance = this;
     Device::Get().autorotatesToLandscapeLeft = Device::Get().autorotatesToLandscapeRight = false;
+    DebugMode::OnDebugModeChanged.Connect(this, &UIManager::OnDebugModeChanged);
     InitUIAnimation();
 }
 
@@ -135,9 +138,9 @@ void UIManager::FirstFrame() {
     Screen::Get().targetFrameRate = FrameRate;
     Screen::Get().keepAwake = true;
     for (Label* text : versionBuildTexts) {
-        if (text) text->SetText(fmt::format("ver {} build {}", Device::Version(), bundleVersion));
+        if (text) text->SetText(appVerstionDetail());
     }
-    if (takeScreenshot) takeScreenshot->Owner().SetActive(false);
+    if (takeScreenshot) takeScreenshot->Owner().SetActive(DebugMode::IsDebugMode());
     StartRoutine(GetScreenSize());
     GetOrientation();
 }

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "framework/GameComponent.h"
 #include "framework/panels/UIAnimation.h"
+#include "ui/shell/Sharing.h"
 
 class Button;
 
@@ -19,7 +19,7 @@ struct UIScreenRect {
     bool operator==(const UIScreenRect&) const = default;
 };
 
-class UIManager : public GameComponent {
+class UIManager : public Sharing {
 public:
     using Position = UIAnimation::MovePosition;
     using Panels = std::vector<Handle<UIAnimation>>;
@@ -31,7 +31,6 @@ public:
     static inline Signal<Orientation> OnOrientationChanged;
 
     Handle<UiRect> uiContainer;
-    int bundleVersion = 100000;
     std::vector<Handle<Label>> versionBuildTexts;
     /// Optional; it appears with the debug mode.
     Handle<Button> takeScreenshot;
@@ -41,7 +40,6 @@ public:
 
     /// `uiContainer`, or else the root's own rectangle.
     static UiRect* UIContainer();
-    static int BundleVersion() { return instance->bundleVersion; }
     static UIAnimation* CurScreen() { return instance->curScreen_; }
     static UIAnimation* CurPopup() { return instance->curPopup_; }
     static Panels& listScreen() { return instance->listScreen_; }

@@ -1,0 +1,10 @@
+/// The settings, with the debug panel that hides in them, and the exit question.
+#pragma once
+
+class Object;
+class UiExit;
+class UiSetting;
+
+/// Also wires the switches to the audio managers and the UI root, which must be in `scene` already.
+UiSetting& AddUiSetting(Object& layer, Object& scene);
+UiExit& AddUiExit(Object& layer);

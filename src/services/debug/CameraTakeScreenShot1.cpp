@@ -1,0 +1,33 @@
+#include "services/debug/CameraTakeScreenShot1.h"
+
+#include "engine/device/Device.h"
+#include "engine/device/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/store/Files.h"
+
+void CameraTakeScreenShot1::Update() {
+    if (Input::KeyPressed("Space")) SaveScreenshot("icon.png");
+}
+
+void CameraTakeScreenShot1::SaveScreenshot(std::string fileName) {
+    if (fileName.empty()) {
+        const DateTime now = Device::Now();
+        fileName = fmt::format("SS-{:04}.{:02}.{:02}.{:02}.{:02}.{:02}.png", now.year, now.month, now.day, now.hour,
+                               now.minute, now.second);
+    }
+    Graphics::RenderCamera(*cameraMain, Screen::Size() * UpScale)
+        .SavePng(Files::Join(Device::DesktopFolder(), fileName));
+}
+
+Routine CameraTakeScreenShot1::SaveSubjects() {
+    for (const Handle<Object>& subject : subjects) {
+        for (const Handle<Object>& other : subjects) other->SetActive(&other == &subject);
+        co_await Seconds(waitToTake);
+        co_await EndOfFrame();
+        SaveScreenshot(subject->name + ".png");
+        co_await EndOfFrame();
+    }
+}
