@@ -8,7 +8,8 @@ void BackdropLayer::AfterFrame() {
     const Camera* camera = Camera::Main();
     if (!camera) return;
     const Vec2 eye = camera->Owner().Position();
-    Owner().SetPosition(rest_ + Vec2{eye.x, eye.y * (1 - nearness)});
+    // A strip stays in view and slides its picture instead.
+    Owner().SetPosition(rest_ + eye * Vec2{strip ? 1 : 1 - nearness, 1 - nearness});
     if (!strip) return;
 
     const float repeat = strip->sprite.Size().x / ArtUnitsPerWorldUnit;

@@ -7,7 +7,7 @@ class SpriteRenderer;
 
 class BackdropLayer : public Component {
 public:
-    /// The tiled picture; none for a layer that only keeps its place, such as the sun.
+    /// The tiled picture; none for a layer that moves as a whole, such as the sun.
     Handle<SpriteRenderer> strip;
     /// 0 stays with the camera, like the sky; 1 stays with the ground.
     float nearness = 0;

@@ -5,7 +5,7 @@ import math
 from emblems import clipped, crown, disc, solid
 from garden import bloom, clip, gloss, leaf, part, polar, save_fitted, scallop, stroke, tuft, xy
 from kit import (CREAM, GOLD, GRASS, INK, LEAF, LEAF_INK, PATH, RED, SKY, WHITE, WOOD, circle, dark, ellipse, gradient, group, light, path,
-                 polygon, rect, rod, save, save_rig, shadow)
+                 polygon, rect, rod, save, save_rig, shadow, tag)
 from wilds import BARK, GRANITE, HEARTWOOD, SANDSTONE, blades, boulder, shrub
 
 IRON, STEEL, ROPE, STRAW, GREEN = "#6d7a88", "#c3ccd4", "#e8c98a", "#f0bf45", "#5fbf3a"
@@ -65,7 +65,7 @@ def frames():
     rack("rack", 76, [250], 385, RED)
     rack("rack_wide", 122, [235], 440, "#6f93b8")
     rack("gantry", 100, [], 420, "#f08a3a")
-    rack("gantry_wide", 190, [], 400, "#6f93b8")
+    rack("gantry_wide", 125, [], 400, "#6f93b8")
     save("farmrescue/beam", (-2, -12, 204, 24), beam((0, 0), (200, 0)), slices=(14, 0, 14, 0))
     prop("pulley", circle(0, 0, 15, IRON), circle(0, 0, 9, STEEL, line=2), circle(0, 0, 3, INK, None))
     prop("gate_frame", post(30, -300, -30, 18), beam((-42, -262), (42, -312), 18), nail(30, -304))
@@ -169,9 +169,9 @@ def hazards():
     straws = "".join(f"M{x} {-8 + x * 7 % 13}l{22 + x % 9} {x * 3 % 11 - 5}" for x in range(-104, 84, 11))
     prop("straw", ellipse(0, -2, 104, 13, STRAW, line=2.5), path(straws, None, "#b9822e", 2), leaf(-70, -4, -70, 24, 11), leaf(60, 0, 80, 24, 11))
     prop("raft", raft(84))
-    deck = [beam((side * 178, -2), (0, -118), 20) for side in (-1, 1)]
-    rails = [[[rod([(side * x, y), (side * x, y - 46)], CREAM, 6, line=2.2) for x, y in ((160, -18), (106, -54), (52, -88))], stroke(f"M{side * 160} -60L0 -166", RED, 5)] for side in (-1, 1)]
-    prop("bridge", rails, rod([(0, -120), (0, -170)], CREAM, 7, line=2.2), deck, circle(0, -118, 10, IRON))
+    deck = [beam((side * 142, 0), (0, -92), 20) for side in (-1, 1)]
+    rails = [[[rod([(side * x, y), (side * x, y - 44)], CREAM, 6, line=2.2) for x, y in ((126, -14), (84, -42), (42, -68))], stroke(f"M{side * 126} -54L0 -136", RED, 5)] for side in (-1, 1)]
+    prop("bridge", rails, rod([(0, -94), (0, -140)], CREAM, 7, line=2.2), deck, circle(0, -92, 10, IRON))
 
 
 def homes():
@@ -199,7 +199,9 @@ def terrain():
         return polygon(edge(top, 0) + edge(bottom, 2)[::-1], colour, None)
 
     grit = [ellipse(x, x * 13 % 37 - 18, 5 + x % 4, 2.5, ("#dcbb7c", "#f7e6bb")[x % 2], None) for x in range(-370, 380, 53)]
-    save("farmrescue/lane", (-400, -50, 800, 100), band(-41, 42, "#74b238"), band(-35, 36, "#dcbb7c"), band(-27, 28, PATH), grit)
+    save("farmrescue/lane", (-400, -50, 800, 110), band(-41, 70, "#74b238"), band(-35, 36, "#dcbb7c"), band(-27, 28, PATH), grit)
+    mist = "".join(tag("stop", offset=at, stop_color="#f2fbe8", stop_opacity=share) for at, share in ((0, 0), (0.4, 0.2), (0.74, 0.36), (0.86, 0.26), (1, 0)))
+    save("farmrescue/haze", (-20, -440, 40, 520), tag("linearGradient", mist, id="mist", x2=0, y2=1), rect(-20, -440, 40, 520, "url(#mist)", ink=None), density=0.5)
     hole = "M-112 -14H112L116 60L110 130L114 178Q0 192 -114 178L-110 110L-116 50Z"
     prop("pit", path(hole, EARTH, None), clipped(hole, rect(-120, -20, 240, 46, "#38200f", ink=None), [ellipse(x, y, 13, 7, "#5d3a20", None) for x, y in ((-60, 70), (48, 104), (-20, 144), (76, 52))]),
          path(hole), [beam((x, 180), (x, -14), 13, dark(WOOD, 0.2)) for x in (-112, 112)])
@@ -213,7 +215,7 @@ def terrain():
          path("M-110 -44h50M20 -70h44M70 -30h60M-20 -98h30M-170 -8h36", None, "#e9faff", 3.5), weeds)
     bank = "M-30 20H2Q16 26 14 48Q6 70 18 120Q34 190 62 280H-30Z"
     turf = "M-40 -40Q-8 -44 4 -20Q26 10 20 44Q16 60 2 56Q-8 68 -20 58Q-30 66 -40 58"
-    prop("bank", path(bank, "#94592a", None), path("M14 48Q6 70 18 120Q34 190 62 280"), boulder(6, 150, 0.34), boulder(22, 222, 0.45), path(turf, GRASS, None),
+    prop("bank", gradient("soil", "#a0672f", "#8f5a29", "#7d4c24"), path(bank, "url(#soil)", None), path("M14 48Q6 70 18 120Q34 190 62 280"), boulder(6, 150, 0.34), boulder(22, 222, 0.45), path(turf, GRASS, None),
          path("M4 -20Q26 10 20 44Q16 60 2 56Q-8 68 -20 58Q-30 66 -40 58", None, LEAF_INK), path("M-44 -33Q0 -30 4 2Q0 32 -44 33", PATH, None), blades(2, -26, 0.8, LEAF))
     prop("fossil", stroke("M-34 0H30M-18 -13Q-24 0 -18 13M-4 -15Q-10 0 -4 15M10 -12Q4 0 10 12", "#ead9b4", 4, "#5f371b", 1.5), path("M-34 -14L-58 0L-34 14ZM28 0L44 -12V12Z", "#ead9b4", "#5f371b", 2))
     prop("burrow", path("M-70 10Q-74 -40 -10 -42Q64 -44 68 6Q66 34 0 34T-70 10Z", EARTH, "#5f371b"), path(scallop(0, 24, 48, 7, 12), STRAW, "#b9822e", 2),

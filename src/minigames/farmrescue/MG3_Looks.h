@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Enums.h"
 #include "framework/GameComponent.h"
 
 class Animator;
@@ -48,7 +49,7 @@ private:
 class MG3_DialCoach : public GameComponent {
 private:
     void Enabled() override { Listen(EventID::OnCompleteRotate, &MG3_DialCoach::Leave); }
-    void Leave() { Owner().SetActive(false); }
+    void Leave(RotateDirection direction) { Owner().SetActive(direction == RotateDirection::none); }
 };
 
 /// The puff in which something is destroyed. The farm's own effects are not loaded beside a mini-game.

@@ -108,7 +108,11 @@ void AddDialCoach(Object& controls, Vec2 centre) {
     constexpr float Step = 15;
     std::vector<Vec2> sweep;
     for (float angle = 90 + DialRest; angle <= 270; angle += Step) sweep.push_back(centre + Direction(angle) * Radius);
-    AddHint(controls, "coach", std::move(sweep)).Add<MG3_DialCoach>();
+    Object& coach = AddHint(controls, "coach", std::move(sweep));
+    coach.Add<MG3_DialCoach>();
+    Object& note = coach.AddChild("note", CaptionPlace);
+    note.SetLocalScale(1 / StageScale);
+    AddCaption(note, "Turn the arrow to a picture!", {}, 8.4f, Order::Control);
 }
 
 /// A badge at each of its directions shows what turning the arrow there does.

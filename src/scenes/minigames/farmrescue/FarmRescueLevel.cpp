@@ -49,13 +49,18 @@ void AddPath(Object& stage, const Json& level, MG3_LevelController& controller) 
 }
 
 void AddDestroyEffect(Object& root) {
-    root.Add<MG3_DestroyEffect>().bursts = {AddPuff(root, "puff", {}), AddStarBurst(root, "stars", {})};
+    // Wide enough to hide both a stone and the foe under it.
+    ParticleSystem& puff = AddPuff(root, "puff", {});
+    puff.settings.burst = 26;
+    puff.settings.spawnBox = {0.8f, 1.8f};
+    puff.settings.size = {0.8f, 1.4f};
+    root.Add<MG3_DestroyEffect>().bursts = {puff, AddStarBurst(root, "stars", {})};
 }
 
 void AddLesson(Object& root, const Json& lesson) {
-    const auto inWorld = [&lesson](const char* key) { return (lesson[key].Point() - HeroLift) * StageScale; };
-    Object& hint = AddHint(root, "hint", {inWorld("tap")});
-    AddCaption(hint, lesson["text"].Text(), inWorld("at"), 11.4f, Order::Control);
+    const auto inWorld = [](Vec2 place) { return (place - HeroLift) * StageScale; };
+    Object& hint = AddHint(root, "hint", {inWorld(lesson["tap"].Point())});
+    AddCaption(hint, lesson["text"].Text(), inWorld(CaptionPlace), 11.4f, Order::Control);
     hint.SetActive(false);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "minigames/BackdropLayer.h"
 #include "minigames/farmrescue/MG3_WaterSurface.h"
 #include "scenes/minigames/Props.h"
 
@@ -14,6 +15,10 @@ namespace {
 constexpr float LeftEdge = -12;
 constexpr float RightEdge = 20;
 constexpr float Horizon = 1.35f;
+constexpr float WorldHorizon = (Horizon - HeroLift.y) * StageScale;
+/// The skyline stands on the backdrop's farmland, behind its trees.
+constexpr float FarmlandNearness = 0.3f;
+constexpr int SkylineOrder = -25;
 constexpr float TurfFront = -0.5f;
 constexpr float RiverWidth = 4.4f;
 constexpr float PitWidth = 2.2f;
@@ -47,7 +52,7 @@ void AddLand(Object& stage, float left, float right) {
     AddGround(stage, left, right, TurfFront, Order::Ground);
     SpriteRenderer& lane = AddPicture(stage, "lane", "farmrescue/lane", {middle, 0}, Order::Ground - 1);
     lane.mode = SpriteRenderer::Mode::Tiled;
-    lane.size = {right - left, 1};
+    lane.size = {right - left, lane.sprite.Size().y / ArtUnitsPerWorldUnit};
     StrewFlowers(stage, left, right);
 }
 
@@ -92,10 +97,17 @@ void AddTerrain(Object& stage, const Json& level) {
     pave(left, RightEdge);
 }
 
+/// Pales the distance, so that the puzzle stands out.
+void AddHaze(Object& backdrop) {
+    SpriteRenderer& haze = AddPicture(backdrop, "haze", "farmrescue/haze", {0, WorldHorizon}, 0);
+    haze.sortingLayer = SortingLayer::Background;
+    haze.Owner().SetLocalScale({2 * RightEdge * StageScale * ArtUnitsPerWorldUnit / haze.sprite.Size().x, 1});
+}
+
 void AddHome(Object& stage) {
     AddPicture(stage, "arch", "farmrescue/arch", Finish, Order::Frame);
-    Plant(stage, "farm/fixed/storage", Finish + Vec2{3.1f, 0.45f}, 0.95f);
-    Plant(stage, "farm/fixed/silo", Finish + Vec2{5.2f, 0.6f}, 0.95f);
+    Plant(stage, "farm/fixed/storage", Finish + Vec2{3.f, 0.45f}, 0.75f);
+    Plant(stage, "farm/fixed/silo", Finish + Vec2{5.3f, 0.6f}, 0.8f);
     Plant(stage, "rig:chicken", Finish + Vec2{1.75f, 0.42f}, 0.8f);
 }
 
@@ -106,20 +118,22 @@ void AddSolid(Object& object, Vec2 size, Vec2 centre) {
 }
 
 void AddFarmSkyline(Object& scene) {
-    constexpr float Scale = 0.5f;
-    constexpr float Spacing = 3.3f;
-    Object& skyline = scene.AddChild("skyline", {0, (Horizon - HeroLift.y) * StageScale});
-    float x = LeftEdge;
-    for (const char* rig : {"dairy", "tailor", "sugar_mill", "windmill", "bakery", "popcorn_pot", "country_kitchen",
-                            "windmill", "juice_press", "food_processor"}) {
-        Object& building = skyline.AddChild(rig, {x += Spacing, -0.15f});
+    constexpr float Scale = 0.3f;
+    constexpr std::array Buildings{std::pair{"dairy", -11.f},      std::pair{"tailor", -8.8f},
+                                   std::pair{"sugar_mill", -4.2f}, std::pair{"bakery", 2.2f},
+                                   std::pair{"popcorn_pot", 4.f},  std::pair{"country_kitchen", 6.6f},
+                                   std::pair{"juice_press", 11.f}, std::pair{"food_processor", 13.f}};
+    Object& skyline = scene.AddChild("skyline", {0, WorldHorizon + 0.55f});
+    skyline.Add<BackdropLayer>().nearness = FarmlandNearness;
+    for (const auto& [rig, x] : Buildings) {
+        Object& building = skyline.AddChild(rig, {x, 0});
         building.SetLocalScale(Scale);
-        building.Add<Rig>(rig, Order::River - 1);
+        building.Add<Rig>(rig, SkylineOrder).sortingLayer = SortingLayer::Background;
     }
 }
 
 Object& AddStage(Object& root, const Json& level) {
-    AddBackdrop(root, (Horizon - HeroLift.y) * StageScale);
+    AddHaze(AddBackdrop(root, WorldHorizon));
     Object& stage = root.AddChild("stage", -HeroLift * StageScale);
     stage.SetLocalScale(StageScale);
     AddTerrain(stage, level);

@@ -14,6 +14,8 @@ constexpr Vec2 HeroLift{0, 1.7f};
 /// The same for every level, since the in-farm host has a single start point.
 constexpr Vec2 Start{-4, 0};
 constexpr Vec2 Finish{10.2f, 0};
+/// Over the soil, in the middle of the view from the first halt.
+constexpr Vec2 CaptionPlace{3, -1.6f};
 
 /// Back to front. The hero and its followers sort themselves at about 100.
 namespace Order {

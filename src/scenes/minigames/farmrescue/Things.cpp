@@ -23,7 +23,7 @@ namespace {
 namespace Tags = MG3::Tags;
 
 /// A beast's body starts above its feet, so that it can stand on a sunken cage without touching it.
-constexpr Box BeastBody{{-0.55f, 0.2f}, {0.55f, 1.25f}};
+constexpr Box BeastBody{{-0.55f, 0.2f}, {0.55f, 1}};
 constexpr Box LowHazard{{-0.5f, 0}, {0.5f, 0.7f}};
 /// Off centre, so that the hero takes a raft when it stands in the middle of it.
 constexpr Box RaftDeck{{0.45f, 0}, {0.6f, 0.5f}};
