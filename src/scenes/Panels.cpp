@@ -2,6 +2,7 @@
 
 #include "engine/ui/Controls.h"
 #include "scenes/UiLayers.h"
+#include "scenes/panels/GrowingPanels.h"
 #include "scenes/panels/RewardPanels.h"
 #include "scenes/panels/ShopPanels.h"
 #include "scenes/panels/StorePanels.h"
@@ -10,10 +11,14 @@
 #include "ui/panels/UIAchievement.h"
 #include "ui/panels/UIMove.h"
 #include "ui/panels/UISiloStorage.h"
+#include "ui/panels/UiCountDown.h"
 #include "ui/panels/UiExit.h"
+#include "ui/panels/UiExpand.h"
 #include "ui/panels/UiLevelUp.h"
+#include "ui/panels/UiNotEnough.h"
 #include "ui/panels/UiSetting.h"
 #include "ui/panels/UiShop.h"
+#include "ui/panels/UiSuggestions.h"
 #include "ui/panels/UiVideoReward.h"
 
 // Within a layer, a later panel covers an earlier one.
@@ -23,6 +28,11 @@ void AddPanels(GameUIManager& flow, const UiLayers& layers, Button& settingsButt
     flow.uiShop = BuildUiShop(layers.shop);
 
     // Growing and clearing.
+    flow.uiCountDown = BuildUiCountDown(layers.worldPanels);
+    flow.uiSuggestions = BuildUiSuggestions(layers.worldPanels);
+    flow.uiExpand = BuildUiExpand(layers.popups);
+    flow.uiGoldMine = BuildUiGoldMine(layers.popups);
+    flow.uiNotEnough = BuildUiNotEnough(layers.popups);
 
     // Pens and factories.
 

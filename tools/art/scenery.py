@@ -110,6 +110,8 @@ def boundaries():
     for name, fill, edge, opacity in (("white", WHITE, WHITE, 0.25), ("green", "#3fe05a", "#e2ffd0", 0.6), ("red", "#ff2440", "#ffd6cc", 0.78)):
         corners = [iso(a, b) for a, b in ((0.04, 0.04), (0.96, 0.04), (0.96, 0.96), (0.04, 0.96))]
         ground(f"tile_{name}", (-65, -75, 130, 75), polygon(corners, fill, edge, 2.5, fill_opacity=opacity, stroke_opacity=0.8))
+    # One world unit square, which the game stretches over a whole area.
+    ground("area_sheet", (0, -100, 100, 100), rect(0, -100, 100, 100, WHITE, ink=None, fill_opacity=0.4))
 
 
 for draw in (obstacles, scatter, forests, boundaries):

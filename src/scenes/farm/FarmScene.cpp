@@ -2,25 +2,14 @@
 
 #include "scenes/farm/FarmEffects.h"
 #include "scenes/farm/FarmWorld.h"
+#include "scenes/farm/Homestead.h"
 #include "scenes/farm/Placeable.h"
 
 namespace {
 
 void AddFixedBuildings(Object& scene, const FarmMap& map) {
-    for (const MapFixture& fixture : map.fixed)
-        AddFixture(scene, fixture).AddSprite("picture", Sprite::Named(fixture.sprite));
-}
-
-void AddAreasAndObstacles(Object& scene, const FarmMap& map) {
-    const auto add = [&scene](const MapFixture& fixture) {
-        AddFixture(scene, fixture).AddSprite("picture", Sprite::Named(fixture.sprite));
-    };
-    for (const MapFixture& obstacle : map.obstacles) add(obstacle);
-    for (const MapArea& area : map.areas) {
-        for (const MapFixture& obstacle : area.obstacles) add(obstacle);
-        for (const MapPiece& piece : area.boundary) AddStandingPiece(scene, piece);
-        AddStandingPiece(scene, {"farm/ground/sale_sign", area.sign});
-    }
+    for (const char* name : {"order_board", "market", "gold_mine", "harbor"})
+        AddFixture(scene, map.Fixed(name)).AddSprite("picture", Sprite::Named(map.Fixed(name).sprite));
 }
 
 void AddSea(Object& scene, const FarmMap& map) {
@@ -37,6 +26,7 @@ void BuildFarmScene(Object& scene) {
     AddLandscape(scene, map);
     AddGrandparents(scene, map);
     AddFixedBuildings(scene, map);
+    AddHomestead(scene, map);
     AddAreasAndObstacles(scene, map);
     AddSea(scene, map);
 }

@@ -1,6 +1,7 @@
 #include "scenes/farm/ShopTemplates.h"
 
 #include "scenes/farm/Decorations.h"
+#include "scenes/farm/Plots.h"
 
 namespace {
 
@@ -9,6 +10,7 @@ std::vector<Template> AllShopTemplates() {
     const auto add = [&all](const std::vector<Template>& family) {
         all.insert(all.end(), family.begin(), family.end());
     };
+    add({LandTemplate()});
     add(DecorationTemplates());
     return all;
 }

@@ -237,6 +237,13 @@ Label& Ribbon(Object& window, std::string title, float width) {
     return Text(ribbon, "Title", std::move(title), Filling({48, 2, 48, 16}), Title.Edged(LookOf(Hue::Red).edge));
 }
 
+Button& CornerClose(Object& bubble, const Handler& onClose) {
+    // The picture is smaller than what a finger needs.
+    Image& reach = Group(bubble, onClose.name, At(Anchor::TopRight, {2, 2}, {56, 56})).Add<Image>(Sprite{}, Color::Clear());
+    Icon(reach.Owner(), "Icon", "ui/close", Sized({46, 46}));
+    return Pressable(reach.Owner(), onClose);
+}
+
 void PopIn(Object& object, UIAnimation& animation) {
     animation.OnStart().Connect(&object, [&object, &animation] {
         Tweens::Kill(object);

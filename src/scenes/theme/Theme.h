@@ -137,6 +137,8 @@ T& AddPanel(Object& layer) {
 Button& Backdrop(Object& root, const Handler& onTap = {}, Color color = Palette::Dim);
 /// The red banner across the top edge of `window`. Answers its text.
 Label& Ribbon(Object& window, std::string title, float width = 420);
+/// The small close button of a bubble, over its upper right corner.
+Button& CornerClose(Object& bubble, const Handler& onClose);
 /// `object` springs to its size whenever the animation shows.
 void PopIn(Object& object, UIAnimation& animation);
 

@@ -22,6 +22,7 @@ inline constexpr const char* Firework = "firework";
 // Farm.
 inline constexpr const char* Tap = "tap";
 inline constexpr const char* Shine = "shine_short";
+inline constexpr const char* Sow = "sow";
 inline constexpr const char* Harvest = "sfxHarvest";
 inline constexpr const char* TruckHorn = "beep";
 inline constexpr const char* TruckEngine = "sfxCar";
@@ -62,7 +63,8 @@ inline constexpr std::array All{Intro,
                                 Firework,
                                 Tap,
                                 Shine,
-                                Harvest,
+                                Sow,
+ Harvest,
                                 TruckHorn,
                                 TruckEngine,
                                 Wave,

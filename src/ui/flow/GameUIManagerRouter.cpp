@@ -8,9 +8,13 @@
 #include "ui/panels/UIAchievement.h"
 #include "ui/panels/UIMove.h"
 #include "ui/panels/UISiloStorage.h"
+#include "ui/panels/UiCountDown.h"
 #include "ui/panels/UiExit.h"
+#include "ui/panels/UiExpand.h"
 #include "ui/panels/UiLevelUp.h"
+#include "ui/panels/UiNotEnough.h"
 #include "ui/panels/UiShop.h"
+#include "ui/panels/UiSuggestions.h"
 #include "ui/panels/UiVideoReward.h"
 #include "ui/shell/UIToast.h"
 
@@ -39,12 +43,12 @@ void GameUIManager::Enabled() {
 }
 
 void GameUIManager::HideAllPopup() {
-    // uiNotEnough->Hide();
+    uiNotEnough->Hide();
     uIMove->Hide();
     uiShop->Hide();
-    // uiExpand->Hide();
-    // uiSuggestions->Hide();
-    // uiCountDown->Hide();
+    uiExpand->Hide();
+    uiSuggestions->Hide();
+    uiCountDown->Hide();
     uiCoinGift->Hide();
     // uiMarket->Hide();
     // uiOrder->Hide();
@@ -80,7 +84,7 @@ void GameUIManager::OnClickObjectHanlde(const MessageObject& msg) {
             // if (!Tutorial::IsRunning() || Tutorial::IsAt(TutorialStep::SendOrder, 0)) uiOrder->Show();
             break;
         case MapLock:
-            // if (!Tutorial::IsRunning()) uiExpand->Show(msg);
+            if (!Tutorial::IsRunning()) uiExpand->Show(msg);
             break;
         case Gift:
             if (!Tutorial::IsRunning()) uiCoinGift->Show();
@@ -99,34 +103,34 @@ void GameUIManager::OnClickObjectHanlde(const MessageObject& msg) {
 
 void GameUIManager::OpenGrower(const MessageObject& msg) {
     if (msg.timeCount <= 0) {
-        // uiSuggestions->Show(msg);
+        uiSuggestions->Show(msg);
     } else {
-        // uiCountDown->Show(msg.name, msg.data, msg.timeCount, {});
+        uiCountDown->Show(msg.name, msg.data, msg.timeCount);
     }
     PostEvent(EventID::OnZoomCamera, true);
 }
 
-void GameUIManager::OpenCage([[maybe_unused]] const MessageObject& msg) {
-    // if (msg.timeCount > 0) uiCountDown->Show(msg.nameKey, msg.data, msg.timeCount, msg.nameCage);
-    // if (msg.timeCount <= 0 || msg.isRaising) uiSuggestions->Show(msg);
+void GameUIManager::OpenCage(const MessageObject& msg) {
+    if (msg.timeCount > 0) uiCountDown->Show(msg.nameKey, msg.data, msg.timeCount, msg.nameCage);
+    if (msg.timeCount <= 0 || msg.isRaising) uiSuggestions->Show(msg);
     PostEvent(EventID::OnZoomCamera, true);
 }
 
 void GameUIManager::OpenFactory(const MessageObject& msg) {
     PostEvent(EventID::OnZoomCamera, true);
     if (msg.isHarvest) return PostEvent(EventID::OnThuHoachFactory, msg.idFactory);
-    // uiSuggestions->Show(msg);
+    uiSuggestions->Show(msg);
     PostEvent(EventID::OnShowUIFactory,
               MessagerUiFactory{.isShow = true, .idFactory = msg.idFactory, .time = msg.timeCount});
 }
 
 void GameUIManager::OpenGoldMine(const MessageObject& msg) {
     if (msg.timeCount > 0) {
-        // uiCountDown->Show(msg.name, msg.nameKey, msg.timeCount);
+        uiCountDown->Show(msg.name, msg.nameKey, msg.timeCount);
     } else if (msg.isHarvest) {
         PostEvent(EventID::OnHarvestGoldMine);
     } else {
-        // uiGoldMine->Show(msg);
+        uiGoldMine->Show(msg);
     }
 }
 
@@ -149,8 +153,8 @@ void GameUIManager::OnShowUIMoveHanlde(bool isShown) {
     isShowUiMove = isShown;
 }
 
-void GameUIManager::OnNotEnoughtHanlde([[maybe_unused]] const MessagerUiNotEnought& msg) {
-    // uiNotEnough->Show(msg);
+void GameUIManager::OnNotEnoughtHanlde(const MessagerUiNotEnought& msg) {
+    uiNotEnough->Show(msg);
 }
 
 void GameUIManager::OnShowVideoRewardHanlde() {

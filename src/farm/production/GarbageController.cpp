@@ -1,0 +1,100 @@
+#include "farm/production/GarbageController.h"
+
+#include "data/DataManager.h"
+#include "data/ProductName.h"
+#include "data/Tutorial.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/store/Prefs.h"
+#include "farm/world/Building.h"
+#include "farm/world/MouseDownObject.h"
+#include "farm/world/ObjFollow.h"
+#include "farm/world/PlacementGrid.h"
+#include "framework/events/Messages.h"
+#include "framework/pool/ObjectPool.h"
+#include "ui/shell/CoinManager.h"
+
+namespace {
+
+constexpr float WorkSeconds = 2;
+constexpr float VanishSeconds = 0.5f;
+
+bool IsTree(std::string_view name) { return name.find("tree") != std::string_view::npos; }
+bool IsStone(std::string_view name) { return name.find("stone") != std::string_view::npos; }
+
+}  // namespace
+
+const char* GarbageController::ToolFor(std::string_view obstacleName) {
+    return IsTree(obstacleName) ? ProductName::Saw : IsStone(obstacleName) ? ProductName::Hammer : ProductName::Shovel;
+}
+
+void GarbageController::Init(std::string key, bool isLockMap) {
+    key_ = std::move(key);
+    if (isDestroy()) {
+        PlacementGrid::Current().DeleteArea(building->area);
+        ObjectPool::Recycle(*this);
+        return;
+    }
+    polygon->SetEnabled(!isLockMap);
+    building->SetEnabled(!isLockMap);
+    mouseDownObject->SetEnabled(!isLockMap);
+    anim->SetEnabled(false);
+}
+
+void GarbageController::LoadObjectInMap() {
+    const Vec2i cell = building->area.position;
+    if (isObjectInMap) Init(fmt::format("{}{}{}", Owner().name, cell.x, cell.y), false);
+}
+
+bool GarbageController::isDestroy() const { return !Prefs::GetString(key_).empty(); }
+
+void GarbageController::SetIsDestroy(bool value) { Prefs::SetString(key_, value ? "True" : "False"); }
+
+void GarbageController::TriggerBegin(Collider& other) {
+    ObjFollow* icon = ObjFollow::ActingOn(Owner(), other, ObjectMouseDown::Garbage);
+    if (!icon || !icon->productData || icon->productData->name != ToolFor(Owner().name)) return;
+    if (icon->productData->total() <= 0) {
+        PostEvent(EventID::OnNotEnought, MessagerUiNotEnought{icon->productData, 1});
+        return;
+    }
+    polygon->SetEnabled(false);
+    HandleDestroyObject(*icon);
+    icon->isTrigger = true;
+}
+
+void GarbageController::FirstFrame() { anim->SetSpeed(Random::Cosmetic().Float(0.8f, 1.2f)); }
+
+void GarbageController::OnViewCamTutorialHandle() {
+    if (!Tutorial::IsAt(TutorialStep::ClearTree) || Owner().name != TutorialTreeName) return;
+    PostEvent(EventID::OnLockCamera, true);
+    PostEvent(EventID::OnClickObject, MessageObject{.pos = Owner().Position() + TapRaise});
+}
+
+void GarbageController::HandleDestroyObject(const ObjFollow& objFollow) {
+    objFollow.productData->AddTotal(-1);
+    SetIsDestroy(true);
+    StartRoutine(Clear());
+}
+
+Routine GarbageController::Clear() {
+    anim->SetEnabled(true);
+    anim->Play(WorkState);
+    co_await Seconds(WorkSeconds);
+    anim->Play(VanishState);
+    co_await Seconds(VanishSeconds);
+
+    if (IsTree(Owner().name)) {
+        GiveMaterial(ProductName::Plank);
+        Tutorial::Advance(TutorialStep::ClearTree, 2, 3);
+    } else if (IsStone(Owner().name)) {
+        GiveMaterial(ProductName::Stone);
+    }
+    CoinManager::AddExp(DataManager::GameConfig()->expGarbage, &Owner());
+    Init(key_, false);
+}
+
+void GarbageController::GiveMaterial(const char* name) const {
+    ProductData& material = DataManager::ProductAsset()->Named(name);
+    material.AddTotal(1);
+    PostEvent(EventID::OnFxMaterial, MessageFx{.data = &material, .pos = Owner().Position()});
+}

@@ -1,0 +1,6 @@
+/// The crop plot.
+#pragma once
+
+#include "engine/scene/Template.h"
+
+Template LandTemplate();

@@ -1,0 +1,19 @@
+/// Offers a missing tool or material for diamonds or for a video.
+#pragma once
+
+#include "framework/events/Messages.h"
+#include "ui/shell/Panel.h"
+
+class ItemExpand;
+
+class UiNotEnough : public Panel {
+public:
+    Handle<Label> txtName;
+    Handle<ItemExpand> itemExpand;
+
+    void Show(const MessagerUiNotEnought& msg);
+    void Btn_BuyAds_Click();
+
+private:
+    ProductData* product_ = nullptr;
+};
