@@ -1,5 +1,6 @@
 #include "scenes/Panels.h"
 
+#include "data/DataManager.h"
 #include "engine/ui/Controls.h"
 #include "scenes/UiLayers.h"
 #include "scenes/panels/GrowingPanels.h"
@@ -28,10 +29,11 @@ void AddPanels(GameUIManager& flow, const UiLayers& layers, Button& settingsButt
     flow.uiShop = BuildUiShop(layers.shop);
 
     // Growing and clearing.
+    const GameConfig& config = flow.Owner().Parent()->FindBelow<DataManager>()->configAsset.gameConfig;
     flow.uiCountDown = BuildUiCountDown(layers.worldPanels);
     flow.uiSuggestions = BuildUiSuggestions(layers.worldPanels);
-    flow.uiExpand = BuildUiExpand(layers.popups);
-    flow.uiGoldMine = BuildUiGoldMine(layers.popups);
+    flow.uiExpand = BuildUiExpand(layers.popups, config);
+    flow.uiGoldMine = BuildUiGoldMine(layers.popups, config);
     flow.uiNotEnough = BuildUiNotEnough(layers.popups);
 
     // Pens and factories.

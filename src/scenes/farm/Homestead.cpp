@@ -22,7 +22,9 @@ ParticleSystem& AddBurst(Object& parent, std::string name, Vec2 position, Partic
     return burst;
 }
 
-Vec2 MiddleOf(const MapFixture& fixture) { return Sprite::Named(fixture.sprite).Frame().Centre() / ArtUnitsPerWorldUnit; }
+Vec2 MiddleOf(const MapFixture& fixture) {
+    return Sprite::Named(fixture.sprite).Frame().Centre() / ArtUnitsPerWorldUnit;
+}
 
 MouseDownObject& MakeSparkling(const Placeable& placeable, const MapFixture& fixture, ObjectMouseDown kind) {
     MouseDownObject& tappable = MakeTappable(placeable, kind);

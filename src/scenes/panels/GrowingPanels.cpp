@@ -1,6 +1,6 @@
 #include "scenes/panels/GrowingPanels.h"
 
-#include "data/DataManager.h"
+#include "data/GameConfig.h"
 #include "scenes/theme/Theme.h"
 #include "ui/panels/ItemExpand.h"
 #include "ui/panels/UiCountDown.h"
@@ -18,7 +18,7 @@ ItemExpand& AddCost(Object& parent, const Spot& spot) {
     Object& root = Card(parent, "ItemExpand", spot).Owner();
     auto& cost = root.Add<ItemExpand>();
     cost.icon = Icon(root, "icon", "", At({0, 56}, {96, 96}));
-    cost.txtCount = Value(root, "txtCount", At({0, -14}, {164, 38}), Heading);
+    cost.txtCount = Value(root, "txtCount", At({0, -14}, {164, 38}), Theme::Heading);
     cost.tick = Icon(root, "tick", "ui/icons/check", At({0, -74}, {58, 58})).Owner();
     const PricedButton buy = PriceButton(root, On<&ItemExpand::Btn_Diamond_Click>(cost), "txtDiamond",
                                          "ui/icons/diamond", At({0, -74}, {144, 64}), Hue::Blue);
@@ -64,7 +64,7 @@ UiCountDown& BuildUiCountDown(Object& layer) {
     Object& card = Card(bubble, "Card", Docked(Anchor::Left, {16, 1}, {100, 100})).Owner();
     panel.icon = Icon(card, "icon", "", Filling(Margins::All(6)));
     panel.spGoldMine = Sprite::Named("icons/shop/gold_mine");
-    panel.txtName = Value(bubble, "txtName", Docked(Anchor::Left, {130, 26}, {264, 40}), Heading);
+    panel.txtName = Value(bubble, "txtName", Docked(Anchor::Left, {130, 26}, {264, 40}), Theme::Heading);
     panel.fill = ProgressBar(bubble, "fill", Docked(Anchor::Left, {130, -22}, {264, 42}));
     panel.txtTime = Value(*panel.fill->Owner().Parent(), "txtTime", Filling(), Outlined.Sized(24));
 
@@ -78,16 +78,16 @@ UiCountDown& BuildUiCountDown(Object& layer) {
     return panel;
 }
 
-UiExpand& BuildUiExpand(Object& layer) {
+UiExpand& BuildUiExpand(Object& layer, const GameConfig& config) {
     return BuildCostPopup(
-        layer, DataManager::GameConfig()->nameItemExpand,
+        layer, config.nameItemExpand,
         {"New land", "farm/ground/sale_sign", "Open this land to make room for your farm.", "Expand"});
 }
 
-UiExpand& BuildUiGoldMine(Object& layer) {
-    UiExpand& panel = BuildCostPopup(
-        layer, DataManager::GameConfig()->nameItemGoldMine,
-        {"Gold Mine", "icons/shop/gold_mine", "Send the miners to dig up building materials.", "Dig"});
+UiExpand& BuildUiGoldMine(Object& layer, const GameConfig& config) {
+    UiExpand& panel =
+        BuildCostPopup(layer, config.nameItemGoldMine,
+                       {"Gold Mine", "icons/shop/gold_mine", "Send the miners to dig up building materials.", "Dig"});
     panel.typePopup = TypePopup::GoldMine;
     panel.Owner().name = "uiGoldMine";
     return panel;
@@ -97,7 +97,7 @@ UiNotEnough& BuildUiNotEnough(Object& layer) {
     auto& panel = AddPanel<UiNotEnough>(layer);
     Object& window = Popup(panel, "Not enough", {580, 350}, On<&UiNotEnough::Hide>(panel)).window;
     panel.itemExpand = AddCost(window, Docked(Anchor::Left, {46, -12}, CostSize));
-    panel.txtName = Value(window, "txtName", At({100, 80}, {290, 44}), Heading.Sized(34));
+    panel.txtName = Value(window, "txtName", At({100, 80}, {290, 44}), Theme::Heading.Sized(34));
     Text(window, "Explanation", "Buy it with diamonds, or watch a video to get one.", At({100, 6}, {290, 100}),
          Body.Sized(22).Wrapped());
     TextButton(window, On<&UiNotEnough::Btn_BuyAds_Click>(panel), "Free", At({100, -90}, {220, 72}), Hue::Green,

@@ -6,11 +6,12 @@ class UiCountDown;
 class UiExpand;
 class UiNotEnough;
 class UiSuggestions;
+struct GameConfig;
 
 // These two stand above and below the tapped object, which the camera brings to just under the screen's centre.
 UiSuggestions& BuildUiSuggestions(Object& layer);
 UiCountDown& BuildUiCountDown(Object& layer);
 
-UiExpand& BuildUiExpand(Object& layer);
-UiExpand& BuildUiGoldMine(Object& layer);
+UiExpand& BuildUiExpand(Object& layer, const GameConfig& config);
+UiExpand& BuildUiGoldMine(Object& layer, const GameConfig& config);
 UiNotEnough& BuildUiNotEnough(Object& layer);

@@ -1,10 +1,5 @@
-#include "engine/physics/Body.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/SpriteRenderer.h"
-#include "farm/world/ObjFollow.h"
+#include "scenes/farm/DraggedIcon.h"
 #include "scenes/panels/GrowingPanels.h"
-#include "scenes/theme/Effects.h"
 #include "scenes/theme/Theme.h"
 #include "ui/panels/ItemDrag.h"
 #include "ui/panels/UiRequirements.h"
@@ -20,25 +15,6 @@ constexpr float BubbleMargin = 12;
 constexpr int MostPages = 4;
 constexpr Vec2 RequirementSize{96, 100};
 constexpr float RequirementGap = 8;
-
-void BuildObjFollow(Object& root) {
-    // Small enough to pass between the corners of two plots that are not meant.
-    constexpr float TouchRadius = 0.06f;
-    constexpr int OverTheUi = 100;
-    root.Add<Body>(Body::Type::Kinematic);
-    root.Add<Collider>(Shape::Circle(TouchRadius), true).takesPointer = false;
-
-    ParticleSettings trail = Effects::Glitter();
-    trail.rate = 24;
-    trail.spawnRadius = 0.25f;
-    trail.lifetime = {0.3f, 0.5f};
-    trail.size = {0.14f, 0.26f};
-    root.AddChild("trail").Add<ParticleSystem>(trail).sortingLayer = SortingLayer::Foreground;
-
-    SpriteRenderer& icon = root.AddChild("spIcon", {0, 0.2f}).Add<SpriteRenderer>(Sprite{}, OverTheUi);
-    icon.sortingLayer = SortingLayer::Canvas;
-    root.Add<ObjFollow>().spIcon = icon;
-}
 
 void BuildRequirementRow(Object& root) {
     Sized(RequirementSize)(UiRect::Of(root));
@@ -61,7 +37,8 @@ ItemDrag& AddEntry(Object& bubble, int column) {
     entry.objInfo = Icon(card, "objInfo", "ui/icons/info", Docked(Anchor::TopLeft, {1, -1}, {28, 28})).Owner();
     entry.objCount = Picture(card, "objCount", "ui/pill", Docked(Anchor::BottomRight, {3, -5}, {56, 32})).Owner();
     entry.txtCount = Value(*entry.objCount, "txtCount", Filling(Margins::Sides(5, 0)), Body.Sized(21));
-    entry.txtDesFood = Text(card, "txtDesFood", "Feed", At(Anchor::Top, {0, 14}, {104, 28}), Outlined.Sized(22)).Owner();
+    entry.txtDesFood =
+        Text(card, "txtDesFood", "Feed", At(Anchor::Top, {0, 14}, {104, 28}), Outlined.Sized(22)).Owner();
     return entry;
 }
 
@@ -94,7 +71,7 @@ void AddRequirements(UiSuggestions& panel, Object& bubble) {
 
 UiSuggestions& BuildUiSuggestions(Object& layer) {
     auto& panel = AddPanel<UiSuggestions>(layer);
-    panel.objFollows = {"ObjFollow", BuildObjFollow};
+    panel.objFollows = ObjFollowTemplate();
     panel.spBasket = Sprite::Named("ui/icons/basket");
     panel.spSickle = Sprite::Named("ui/icons/sickle");
     panel.entryWidth = EntryPitch;

@@ -239,7 +239,8 @@ Label& Ribbon(Object& window, std::string title, float width) {
 
 Button& CornerClose(Object& bubble, const Handler& onClose) {
     // The picture is smaller than what a finger needs.
-    Image& reach = Group(bubble, onClose.name, At(Anchor::TopRight, {2, 2}, {56, 56})).Add<Image>(Sprite{}, Color::Clear());
+    Image& reach =
+        Group(bubble, onClose.name, At(Anchor::TopRight, {2, 2}, {56, 56})).Add<Image>(Sprite{}, Color::Clear());
     Icon(reach.Owner(), "Icon", "ui/close", Sized({46, 46}));
     return Pressable(reach.Owner(), onClose);
 }

@@ -153,9 +153,7 @@ void GameUIManager::OnShowUIMoveHanlde(bool isShown) {
     isShowUiMove = isShown;
 }
 
-void GameUIManager::OnNotEnoughtHanlde(const MessagerUiNotEnought& msg) {
-    uiNotEnough->Show(msg);
-}
+void GameUIManager::OnNotEnoughtHanlde(const MessagerUiNotEnought& msg) { uiNotEnough->Show(msg); }
 
 void GameUIManager::OnShowVideoRewardHanlde() {
     HideAllPopup();
