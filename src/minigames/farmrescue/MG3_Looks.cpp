@@ -23,7 +23,10 @@ void MG3_ColliderLook::Update() {
     anim->SetBool("off", isOff_);
 }
 
-void MG3_EntranceSound::Enabled() { SoundManager::Play(sound); }
+void MG3_Entrance::Enabled() {
+    SoundManager::Play(sound);
+    if (Rig* rig = Owner().Find<Rig>()) rig->Player().SetProgress(0);
+}
 
 void MG3_DestroyEffect::Enabled() { Listen(EventID::OnShowFxDestroy, &MG3_DestroyEffect::Play); }
 

@@ -36,8 +36,8 @@ private:
     bool isOff_ = false;
 };
 
-/// Plays a sound when its object appears.
-class MG3_EntranceSound : public Component {
+/// When its object appears, plays a sound and starts the clip of the object's rig, if it has one, from the beginning.
+class MG3_Entrance : public Component {
 public:
     std::string sound;
 

@@ -288,7 +288,7 @@ Object& AddThing(Object& stage, const Json& thing) {
     Object& object = stage.AddChild(thing.Text("name", kind), thing["at"].Point());
     object.SetLocalRotation(thing.Float("angle", 0));
     builder->second(object, thing);
-    if (thing.Has("sound")) object.Add<MG3_EntranceSound>().sound = thing["sound"].Text();
+    if (thing.Has("sound")) object.Add<MG3_Entrance>().sound = thing["sound"].Text();
     return object;
 }
 
