@@ -20,6 +20,7 @@
 #include "ui/panels/UiSetting.h"
 #include "ui/panels/UiShop.h"
 #include "ui/panels/UiSuggestions.h"
+#include "ui/panels/UiUpgradeSiloStorage.h"
 #include "ui/panels/UiVideoReward.h"
 
 // Within a layer, a later panel covers an earlier one.
@@ -41,14 +42,15 @@ void AddPanels(GameUIManager& flow, const UiLayers& layers, Button& settingsButt
     // Orders, harbor and market.
 
     // Stores, rewards and settings.
-    flow.uISiloStorage = AddUISiloStorage(layers.popups);
-    flow.uIAchievement = AddUIAchievement(layers.popups);
-    flow.uiCoinGift = AddUiGiftMain(layers.popups);
-    flow.uiVideoReward = AddUiVideoReward(layers.popups);
-    flow.popupSetting = AddUiSetting(layers.popups, *flow.Owner().Parent());
+    flow.uISiloStorage = BuildUISiloStorage(layers.popups);
+    flow.uIUpgradeSiloStorage = BuildUiUpgradeSiloStorage(layers.popups);
+    flow.uIAchievement = BuildUIAchievement(layers.popups);
+    flow.uiCoinGift = BuildUiGiftMain(layers.popups);
+    flow.uiVideoReward = BuildUiVideoReward(layers.popups);
+    flow.popupSetting = BuildUiSetting(layers.popups, *flow.Owner().Parent());
     settingsButton.clicked.Connect(flow.popupSetting.Get(), &UiSetting::Show);
-    flow.uiLevelUp = AddUiLevelUp(layers.levelUp);
-    flow.uiExit = AddUiExit(layers.dialogs);
+    flow.uiLevelUp = BuildUiLevelUp(layers.levelUp);
+    flow.uiExit = BuildUiExit(layers.dialogs);
 
     // The tutorial.
 }

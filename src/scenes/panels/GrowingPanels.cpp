@@ -14,21 +14,7 @@ namespace {
 constexpr Vec2 CostSize{176, 236};
 constexpr float CostGap = 14;
 
-ItemExpand& AddCost(Object& parent, const Spot& spot) {
-    Object& root = Card(parent, "ItemExpand", spot).Owner();
-    auto& cost = root.Add<ItemExpand>();
-    cost.icon = Icon(root, "icon", "", At({0, 56}, {96, 96}));
-    cost.txtCount = Value(root, "txtCount", At({0, -14}, {164, 38}), Theme::Heading);
-    cost.tick = Icon(root, "tick", "ui/icons/check", At({0, -74}, {58, 58})).Owner();
-    const PricedButton buy = PriceButton(root, On<&ItemExpand::Btn_Diamond_Click>(cost), "txtDiamond",
-                                         "ui/icons/diamond", At({0, -74}, {144, 64}), Hue::Blue);
-    cost.btnDiamod = buy.button.Owner();
-    cost.txtDiamond = buy.price;
-    cost.spCoin = Sprite::Named("ui/icons/coin");
-    cost.color = Palette::Ink;
-    cost.colorNot = Palette::Red;
-    return cost;
-}
+ItemExpand& AddCost(Object& parent, const Spot& spot) { return BuildItemExpand(Group(parent, "ItemExpand", spot)); }
 
 struct CostPopupLook {
     const char* title;
@@ -54,6 +40,23 @@ UiExpand& BuildCostPopup(Object& layer, const std::vector<std::string>& material
 }
 
 }  // namespace
+
+ItemExpand& BuildItemExpand(Object& root) {
+    UiRect::Of(root).SetSize(CostSize);
+    root.Add<Image>(Sprite::Named("ui/card"));
+    auto& cost = root.Add<ItemExpand>();
+    cost.icon = Icon(root, "icon", "", At({0, 56}, {96, 96}));
+    cost.txtCount = Value(root, "txtCount", At({0, -14}, {164, 38}), Theme::Heading);
+    cost.tick = Icon(root, "tick", "ui/icons/check", At({0, -74}, {58, 58})).Owner();
+    const PricedButton buy = PriceButton(root, On<&ItemExpand::Btn_Diamond_Click>(cost), "txtDiamond",
+                                         "ui/icons/diamond", At({0, -74}, {144, 64}), Hue::Blue);
+    cost.btnDiamod = buy.button.Owner();
+    cost.txtDiamond = buy.price;
+    cost.spCoin = Sprite::Named("ui/icons/coin");
+    cost.color = Palette::Ink;
+    cost.colorNot = Palette::Red;
+    return cost;
+}
 
 UiCountDown& BuildUiCountDown(Object& layer) {
     auto& panel = AddPanel<UiCountDown>(layer);

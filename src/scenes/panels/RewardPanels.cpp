@@ -153,7 +153,7 @@ ItemVideoReward& AddOfferRow(Object& row, const ItemVideo& offer) {
 
 }  // namespace
 
-UiLevelUp& AddUiLevelUp(Object& layer) {
+UiLevelUp& BuildUiLevelUp(Object& layer) {
     constexpr Vec2 StarPosition{0, 228};
     auto& panel = AddPanel<UiLevelUp>(layer);
     Backdrop(panel.Owner());
@@ -179,7 +179,7 @@ UiLevelUp& AddUiLevelUp(Object& layer) {
     return panel;
 }
 
-UIAchievement& AddUIAchievement(Object& layer) {
+UIAchievement& BuildUIAchievement(Object& layer) {
     auto& panel = AddPanel<UIAchievement>(layer);
     Object& window = Popup(panel, "Achievements", {944, 590}, On<&UIAchievement::Hide>(panel)).window;
     panel.content = ScrollList(window, "List", Filling({36, 60, 36, 30}), Axis::Vertical, 8).Content().Owner();
@@ -189,7 +189,7 @@ UIAchievement& AddUIAchievement(Object& layer) {
     return panel;
 }
 
-UiGiftMain& AddUiGiftMain(Object& layer) {
+UiGiftMain& BuildUiGiftMain(Object& layer) {
     auto& panel = AddPanel<UiGiftMain>(layer);
     Object& window = Popup(panel, "Gift", {540, 500}, On<&UiGiftMain::Hide>(panel)).window;
     AddRays(window, {0, 66}, 330, Palette::Gold);
@@ -204,7 +204,7 @@ UiGiftMain& AddUiGiftMain(Object& layer) {
     return panel;
 }
 
-UiVideoReward& AddUiVideoReward(Object& layer) {
+UiVideoReward& BuildUiVideoReward(Object& layer) {
     auto& panel = AddPanel<UiVideoReward>(layer);
     Object& window = Popup(panel, "Free rewards", {968, 470}, On<&UiVideoReward::Hide>(panel)).window;
     Text(window, "txtName", "Watch videos for coins and diamonds!", At(Anchor::Top, {0, -76}, {800, 36}));

@@ -7,7 +7,7 @@ class UiGiftMain;
 class UiLevelUp;
 class UiVideoReward;
 
-UiLevelUp& AddUiLevelUp(Object& layer);
-UIAchievement& AddUIAchievement(Object& layer);
-UiGiftMain& AddUiGiftMain(Object& layer);
-UiVideoReward& AddUiVideoReward(Object& layer);
+UiLevelUp& BuildUiLevelUp(Object& layer);
+UIAchievement& BuildUIAchievement(Object& layer);
+UiGiftMain& BuildUiGiftMain(Object& layer);
+UiVideoReward& BuildUiVideoReward(Object& layer);

@@ -1,8 +1,10 @@
 #include "scenes/panels/StorePanels.h"
 
 #include "data/DataManager.h"
+#include "scenes/panels/GrowingPanels.h"
 #include "scenes/theme/Theme.h"
 #include "ui/panels/UISiloStorage.h"
+#include "ui/panels/UiUpgradeSiloStorage.h"
 #include "ui/shell/ButtonTab.h"
 #include "ui/shell/FillProgressBar.h"
 
@@ -95,7 +97,7 @@ Image& AddUpgradeColumn(UISiloStorage& panel, Object& window) {
 
 }  // namespace
 
-UISiloStorage& AddUISiloStorage(Object& layer) {
+UISiloStorage& BuildUISiloStorage(Object& layer) {
     auto& panel = AddPanel<UISiloStorage>(layer);
     const PopupParts popup = Popup(panel, {}, {1020, 500}, On<&UISiloStorage::Hide>(panel));
     Object& window = popup.window;
@@ -120,5 +122,28 @@ UISiloStorage& AddUISiloStorage(Object& layer) {
         nextIcon.sprite = Sprite::Named(isSilo ? "ui/icons/barn" : "ui/icons/silo");
         nextName.SetText(Translate(isSilo ? "Storage" : "Silo"));
     });
+    return panel;
+}
+
+UiUpgradeSiloStorage& BuildUiUpgradeSiloStorage(Object& layer) {
+    auto& panel = AddPanel<UiUpgradeSiloStorage>(layer);
+    const PopupParts popup = Popup(panel, {}, {900, 520}, On<&UiUpgradeSiloStorage::Hide>(panel));
+    Object& window = popup.window;
+    panel.txtTitle = popup.title;
+    popup.title.Owner().name = "txtTitle";
+    UiRect::Of(*popup.title.Owner().Parent()).SetWidth(540);
+
+    Image& building = Icon(window, "Building", {}, Docked(Anchor::Left, {40, -14}, {236, 380}));
+    panel.storeShown.Connect(&window, [&building](ObjectMouseDown store) { building.sprite = PictureOf(store); });
+
+    Object& offer = Group(window, "Offer", Filling({296, 64, 44, 34}));
+    Text(offer, "Caption", "Capacity", Docked(Anchor::TopLeft, {4, 0}, {140, 48}),
+         Body.Sized(28).Aligned(Anchor::Left));
+    panel.fillProgress = ProgressBar(offer, "fillProgress", Docked(Anchor::TopRight, {}, {410, 48}));
+    panel.txtCountUpgrade = Value(panel.fillProgress->Owner(), "txtCountUpgrade", Filling(), Outlined);
+    panel.tfConten = Row(offer, "tfConten", Filling({0, 62, 0, 90}), 14);
+    panel.itemNeed = {"ItemExpand", BuildItemExpand};
+    TextButton(offer, On<&UiUpgradeSiloStorage::Btn_Upgrade_Click>(panel), "Upgrade",
+               Docked(Anchor::Bottom, {}, {270, 76}), Hue::Green, "ui/icons/arrow_up");
     return panel;
 }

@@ -3,5 +3,7 @@
 
 class Object;
 class UISiloStorage;
+class UiUpgradeSiloStorage;
 
-UISiloStorage& AddUISiloStorage(Object& layer);
+UISiloStorage& BuildUISiloStorage(Object& layer);
+UiUpgradeSiloStorage& BuildUiUpgradeSiloStorage(Object& layer);

@@ -123,7 +123,7 @@ DebugMode& AddDebugMode(Object& window) {
 
 }  // namespace
 
-UiSetting& AddUiSetting(Object& layer, Object& scene) {
+UiSetting& BuildUiSetting(Object& layer, Object& scene) {
     auto& panel = AddPanel<UiSetting>(layer);
     Object& window = Popup(panel, "Settings", {680, 546}, On<&UiSetting::Hide>(panel)).window;
     Object& rows = Column(window, "Rows", Filling({36, 60, 36, 70}), 8, Anchor::Top);
@@ -145,7 +145,7 @@ UiSetting& AddUiSetting(Object& layer, Object& scene) {
     return panel;
 }
 
-UiExit& AddUiExit(Object& layer) {
+UiExit& BuildUiExit(Object& layer) {
     auto& panel = AddPanel<UiExit>(layer);
     const PopupParts popup = Popup(panel, "Exit Game", {580, 400}, On<&UiExit::Hide>(panel));
     Object& window = popup.window;

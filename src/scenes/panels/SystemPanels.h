@@ -6,5 +6,5 @@ class UiExit;
 class UiSetting;
 
 /// Also wires the switches to the audio managers and the UI root, which must be in `scene` already.
-UiSetting& AddUiSetting(Object& layer, Object& scene);
-UiExit& AddUiExit(Object& layer);
+UiSetting& BuildUiSetting(Object& layer, Object& scene);
+UiExit& BuildUiExit(Object& layer);

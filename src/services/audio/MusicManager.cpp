@@ -100,7 +100,7 @@ void MusicManager::Pause() {
 void MusicManager::UnPause(float fadeTime) {
     if (!instance) return;
     if (fadeTime > 0) Source().SetVolume(0);
-    FadeTo(MaxVolume(), fadeTime);
+    FadeTo(IsOn() ? MaxVolume() : 0, fadeTime);
     Source().UnPause();
 }
 

@@ -15,6 +15,7 @@
 #include "ui/panels/UiNotEnough.h"
 #include "ui/panels/UiShop.h"
 #include "ui/panels/UiSuggestions.h"
+#include "ui/panels/UiUpgradeSiloStorage.h"
 #include "ui/panels/UiVideoReward.h"
 #include "ui/shell/UIToast.h"
 
@@ -134,9 +135,9 @@ void GameUIManager::OpenGoldMine(const MessageObject& msg) {
     }
 }
 
-void GameUIManager::OnShowPopupUpgradeHanlde([[maybe_unused]] ObjectMouseDown kind) {
+void GameUIManager::OnShowPopupUpgradeHanlde(ObjectMouseDown kind) {
     HideAllPopup();
-    // uIUpgradeSiloStorage->Show(kind);
+    uIUpgradeSiloStorage->Show(kind);
 }
 
 void GameUIManager::OnLevelUpHanlde() {
