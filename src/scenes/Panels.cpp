@@ -4,6 +4,7 @@
 #include "engine/ui/Controls.h"
 #include "scenes/UiLayers.h"
 #include "scenes/panels/GrowingPanels.h"
+#include "scenes/panels/FactoryPanel.h"
 #include "scenes/panels/RewardPanels.h"
 #include "scenes/panels/ShopPanels.h"
 #include "scenes/panels/StorePanels.h"
@@ -38,6 +39,7 @@ void AddPanels(GameUIManager& flow, const UiLayers& layers, Button& settingsButt
     flow.uiNotEnough = BuildUiNotEnough(layers.popups);
 
     // Pens and factories.
+    BuildUIFactory(layers.worldPanels);
 
     // Orders, harbor and market.
 

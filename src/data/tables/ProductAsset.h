@@ -52,6 +52,9 @@ struct TabProductData : SaveData {
 
 /// One finished good on a factory's tray.
 struct ProductComplite {
+    static ProductComplite FromJson(const Json& json) { return {json.Text("nameProduct", "")}; }
+    std::string ToJson() const { return R"({"nameProduct":)" + Json::Quote(nameProduct) + "}"; }
+
     std::string nameProduct;
 };
 

@@ -3,9 +3,15 @@
 #include "data/DataManager.h"
 #include "framework/events/Messages.h"
 #include "framework/helpers/Saturating.h"
+#include "ui/shell/UIToast.h"
 
 ObjectMouseDown StoreManager::GetTypeStore(const ProductData& product) {
     return product.IsInSilo() ? ObjectMouseDown::Silo : ObjectMouseDown::Storage;
+}
+
+void StoreManager::Admit(ProductData& product, int count, Action onDone) {
+    const auto refuse = [] { UIToast::Show("The warehouse is full!"); };
+    PostEvent(EventID::OnAddProduct, MessagerAddProduct{&product, count, std::move(onDone), refuse});
 }
 
 void StoreManager::OnAddProductHandle(const MessagerAddProduct& request) {

@@ -4,11 +4,12 @@
 #include "scenes/farm/FarmWorld.h"
 #include "scenes/farm/Homestead.h"
 #include "scenes/farm/Placeable.h"
+#include "scenes/farm/Producers.h"
 
 namespace {
 
 void AddFixedBuildings(Object& scene, const FarmMap& map) {
-    for (const char* name : {"order_board", "market", "gold_mine", "harbor"})
+    for (const char* name : {"order_board", "market", "harbor"})
         AddFixture(scene, map.Fixed(name)).AddSprite("picture", Sprite::Named(map.Fixed(name).sprite));
 }
 
@@ -29,4 +30,5 @@ void BuildFarmScene(Object& scene) {
     AddHomestead(scene, map);
     AddAreasAndObstacles(scene, map);
     AddSea(scene, map);
+    AddGoldMine(scene, map.Fixed("gold_mine"));
 }

@@ -2,6 +2,7 @@
 
 #include "scenes/farm/Decorations.h"
 #include "scenes/farm/Plots.h"
+#include "scenes/farm/Producers.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ std::vector<Template> AllShopTemplates() {
     };
     add({LandTemplate()});
     add(DecorationTemplates());
+    add(ProducerTemplates());
     return all;
 }
 
