@@ -163,13 +163,6 @@ bool FactoryController::AnswersTutorialTap() const {
            });
 }
 
-void FactoryController::TriggerBegin(Collider& other) {
-    ObjFollow* icon = ObjFollow::Of(other, ObjectMouseDown::Factory);
-    if (!icon || !icon->productData || Util::objClick.Get() != &Owner()) return;
-    icon->isTrigger = true;
-    AddProduct(*icon->productData);
-}
-
 void FactoryController::OnAddProductFactoryUiHandle(ProductData& product) {
     if (Util::objClick.Get() == &Owner()) AddProduct(product);
 }
@@ -192,3 +185,11 @@ void FactoryController::OnViewCamTutorialHandle() {
 int FactoryController::SecondsLeft() const { return Prefs::GetInt(TimeKey()); }
 
 void FactoryController::SetSecondsLeft(int seconds) { Prefs::SetInt(TimeKey(), seconds); }
+
+void FactoryIntake::TriggerBegin(Collider& other) {
+    FactoryController& factory = *Owner().FindAbove<FactoryController>();
+    ObjFollow* icon = ObjFollow::Of(other, ObjectMouseDown::Factory);
+    if (!icon || !icon->productData || Util::objClick.Get() != &factory.Owner()) return;
+    icon->isTrigger = true;
+    factory.AddProduct(*icon->productData);
+}

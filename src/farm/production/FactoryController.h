@@ -29,7 +29,6 @@ public:
 
     void PointerDown() override { tap_.Press(); }
     void PointerUp() override;
-    void TriggerBegin(Collider& other) override;
 
 private:
     static constexpr float TapReach = 0.5f;
@@ -59,4 +58,10 @@ private:
     std::vector<ProductData*> listDataWaiting_;
     Handle<Task> waitingFactory_;
     TapRule tap_{TapReach};
+};
+
+/// Where a dragged recipe enters the factory above it. It leaves out the roof, which the action picker overlaps.
+class FactoryIntake : public Component {
+public:
+    void TriggerBegin(Collider& other) override;
 };

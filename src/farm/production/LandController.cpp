@@ -9,13 +9,13 @@
 #include "farm/production/AchievementManager.h"
 #include "farm/production/BonusMaterial.h"
 #include "farm/production/CountDownTime.h"
+#include "farm/production/StoreManager.h"
 #include "farm/world/Building.h"
 #include "farm/world/ObjFollow.h"
 #include "framework/helpers/Util.h"
 #include "services/audio/SoundManager.h"
 #include "ui/shell/CoinManager.h"
 #include "ui/shell/Payment.h"
-#include "ui/shell/UIToast.h"
 
 namespace {
 
@@ -77,10 +77,7 @@ void LandController::Planting(ProductData& crop) {
 
 void LandController::Harvest() {
     if (!isHarvest_) return;
-    PostEvent(EventID::OnAddProduct, MessagerAddProduct{.data = data,
-                                                        .cropYields = data->cropYields,
-                                                        .onDone = [this] { Collect(); },
-                                                        .onFail = [] { UIToast::Show("The warehouse is full!"); }});
+    StoreManager::Admit(*data, data->cropYields, [this] { Collect(); });
     const bool counts =
         !Tutorial::IsRunning() || (Tutorial::IsAt(TutorialStep::SowAndHarvest) && idBuilding == TutorialPlot);
     if (objFollow_ && counts) objFollow_->isTrigger = true;

@@ -10,7 +10,8 @@ struct ProductData;
 class StoreManager : public GameComponent {
 public:
     static ObjectMouseDown GetTypeStore(const ProductData& product);
-    /// Asks for room for `count` units. `onDone` runs before this returns, or else the player is told that there is none.
+    /// Asks for room for `count` units. `onDone` runs before this returns, or else the player is told that there is
+    /// none.
     static void Admit(ProductData& product, int count, Action onDone);
 
 private:

@@ -50,6 +50,14 @@ CountDownTime& AddCountDown(T& owner, void (T::*tick)()) {
     return countDown;
 }
 
+/// The footprint with its back corner widened to either side. It takes in the walls, but ends below the action picker,
+/// so that a drag does not act in the moment in which it begins.
+Shape BelowPicker(Vec2i size, float halfWidth) {
+    const float back = CellCorner(size).y;
+    return Shape::Polygon(
+        {{}, CellCorner({size.x, 0}), {halfWidth, back}, {-halfWidth, back}, CellCorner({0, size.y})});
+}
+
 constexpr float GoodsSide = 0.84f;
 
 /// A product on a small bubble, in front of all that stands.
@@ -105,14 +113,13 @@ Cage& AddAnimal(Object& parent, const Pen& pen, Vec2 spot) {
 }
 
 void BuildPen(Object& root, const Pen& pen) {
+    constexpr Vec2i Size{4, 4};
     const std::string art = "farm/pens/" + Names::Slug(pen.name);
-    const Placeable placeable = BuildPlaceable(root, {4, 4});
+    const Placeable placeable = BuildPlaceable(root, Size);
     // It shares its order with the first animal.
     placeable.AddSprite("ground", Sprite::Named(art)).Owner().depth = 1;
     placeable.AddSprite("front", Sprite::Named(art + "_front"));
-    // The yard, and the shelter at its back.
-    placeable.collider.shape =
-        Shape::Polygon({{}, CellCorner({4, 0}), {0.8f, 3.6f}, {-0.8f, 3.6f}, CellCorner({0, 4})});
+    placeable.collider.shape = BelowPicker(Size, 0.9f);
 
     CageController& cage = root.Add<CageController>();
     cage.nameProduct = pen.product;
@@ -187,8 +194,7 @@ constexpr const char* Factories[]{"Bakery",          "Food Processor", "Popcorn 
                                   "Country Kitchen", "Tailor",         "Taco Stand",  "Juice Press"};
 
 /// Along the two front edges, from the corner outwards. No factory makes more kinds of goods.
-constexpr Vec2 TraySpots[]{{0, 0},          {-0.8f, 0.32f}, {0.8f, 0.32f},
-                           {-1.6f, 0.64f}, {1.6f, 0.64f},  {0, 0.84f}};
+constexpr Vec2 TraySpots[]{{0, 0}, {-0.8f, 0.32f}, {0.8f, 0.32f}, {-1.6f, 0.64f}, {1.6f, 0.64f}, {0, 0.84f}};
 
 FinishedProduct& AddTray(Object& parent) {
     FinishedProduct& tray = parent.AddChild("finishedProduct", {0, 0.35f}).Add<FinishedProduct>();
@@ -201,9 +207,10 @@ FinishedProduct& AddTray(Object& parent) {
 }
 
 void BuildFactory(Object& root, const char* name) {
+    constexpr Vec2i Size{3, 3};
     const std::string slug = Names::Slug(name);
     const Sprite body = Sprite::Named("farm/factories/" + slug + "_body");
-    const Placeable placeable = BuildPlaceable(root, {3, 3});
+    const Placeable placeable = BuildPlaceable(root, Size);
     placeable.FitCollider(body);
 
     FactoryController& factory = root.Add<FactoryController>();
@@ -214,6 +221,10 @@ void BuildFactory(Object& root, const char* name) {
     const float roof = body.Frame().max.y / ArtUnitsPerWorldUnit;
     factory.effectSleep = AddEffect(root, "effectSleep", {0.7f, roof - 0.7f}, Rising("fx/zzz", 0.8f, 2.4f));
     factory.finishedProduct = AddTray(root);
+
+    Object& intake = root.AddChild("FactoryIntake");
+    intake.Add<FactoryIntake>();
+    intake.Add<Collider>(BelowPicker(Size, 1.3f), true).takesPointer = false;
 }
 
 }  // namespace

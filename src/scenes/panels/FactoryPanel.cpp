@@ -19,9 +19,7 @@ constexpr Vec2 SlotSize{92, 100};
 constexpr float SlotPitch = 98;
 
 /// Smaller than the slot, so that an icon which is dropped on one slot does not touch its neighbours.
-void AddDropZone(Object& slot, Vec2 size) {
-    slot.Add<Collider>(Shape::Rectangle(size), true).takesPointer = false;
-}
+void AddDropZone(Object& slot, Vec2 size) { slot.Add<Collider>(Shape::Rectangle(size), true).takesPointer = false; }
 
 void AddSpeedUps(MainProduct& main) {
     constexpr Vec2 ButtonSize{106, 62};
@@ -47,9 +45,10 @@ MainProduct& AddMainProduct(Object& bar) {
         Value(card, "txtX6FeedPet", Docked(Anchor::BottomRight, {-6, 4}, {44, 30}), Outlined.Sized(24)).Owner();
     main.txtX6FeedPet->Get<Label>().SetText("x6");
     main.txtEmpty = Text(card, "txtEmpty", "Empty", Filling(Margins::All(8)), Note.Sized(24));
-    Text(main.txtEmpty->Owner(), "Hint", "Drag a recipe here to make it", At({168, 0}, {206, 96}), Body.Wrapped());
+    Text(main.txtEmpty->Owner(), "Hint", "Drag a recipe here to make it", At({168, 0}, {206, 96}),
+         Theme::Body.Wrapped());
 
-    main.txtTime = Value(root, "txtTime", Docked(Anchor::TopRight, {}, {218, 44}), Heading);
+    main.txtTime = Value(root, "txtTime", Docked(Anchor::TopRight, {}, {218, 44}), Theme::Heading);
     AddSpeedUps(main);
     return main;
 }
@@ -64,7 +63,7 @@ SmallProduct& AddSmallProduct(Object& bar, int id) {
     slot.id = id;
     AddDropZone(root, {SlotSize.x / 2, SlotSize.y});
     slot.iconProduct = Icon(root, "iconProduct", "", Sized({74, 74}));
-    slot.emptyText = Text(root, "emptyText", "Empty", Filling(Margins::All(4)), Body.Sized(20));
+    slot.emptyText = Text(root, "emptyText", "Empty", Filling(Margins::All(4)), Theme::Body.Sized(20));
 
     const Handler unlock{"unlockBtn", &slot, [&slot] { slot.Unlock(); }};
     slot.unlockBtn = PictureButton(root, unlock, "ui/button_green", Filling()).Owner();
@@ -85,9 +84,9 @@ UIFactory& BuildUIFactory(Object& layer) {
     panel.mainProduct = AddMainProduct(bar);
     for (int id = 1; id < FactoryQueue::MaxSlots; ++id) panel.listSmallProduct.emplace_back(AddSmallProduct(bar, id));
 
-    Object& close = PictureButton(bar, On<&UIFactory::ButtonHideHandle>(panel), "ui/close",
-                                  At(Anchor::TopRight, {-8, 2}, {60, 60}))
-                        .Owner();
+    Object& close =
+        PictureButton(bar, On<&UIFactory::ButtonHideHandle>(panel), "ui/close", At(Anchor::TopRight, {-8, 2}, {60, 60}))
+            .Owner();
     panel.uIAnimation->OnStart().Connect(&close, [&close] { close.SetActive(!Tutorial::IsRunning()); });
     return panel;
 }
