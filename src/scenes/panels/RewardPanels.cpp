@@ -129,15 +129,15 @@ std::vector<ItemVideo> Offers() {
 }
 
 ItemVideoReward& AddOfferRow(Object& row, const ItemVideo& offer) {
-    Object& root = Group(row, "ItemVideoReward", Sized({212, 320}));
+    Object& root = Group(row, "ItemVideoReward", Sized({212, 368}));
     auto& item = root.Add<ItemVideoReward>();
     Object& card = Card(root, "anim", Filling()).Owner();
     item.anim = card.Add<Animator>("animators/offer_card");
 
     const bool isDiamond = offer.typeAds == TypeAds::Diamond;
-    AddRays(card, {0, 58}, 204, isDiamond ? Palette::Sky : Palette::Gold);
-    item.icon = Icon(card, "icon", {}, At({0, 58}, {128, 128}));
-    item.txtCoin = PriceTag(card, "txtCoin", isDiamond ? "ui/icons/diamond" : "ui/icons/coin", At({0, -42}, {190, 42}),
+    AddRays(card, {0, 66}, 204, isDiamond ? Palette::Sky : Palette::Gold);
+    item.icon = Icon(card, "icon", {}, At({0, 66}, {148, 148}));
+    item.txtCoin = PriceTag(card, "txtCoin", isDiamond ? "ui/icons/diamond" : "ui/icons/coin", At({0, -56}, {190, 46}),
                             Body.Sized(34))
                        .value;
     item.txtCountAds = Value(card, "txtCountAds", Docked(Anchor::TopRight, {-12, -8}, {70, 34}),
@@ -181,7 +181,7 @@ UiLevelUp& BuildUiLevelUp(Object& layer) {
 
 UIAchievement& BuildUIAchievement(Object& layer) {
     auto& panel = AddPanel<UIAchievement>(layer);
-    Object& window = Popup(panel, "Achievements", {944, 590}, On<&UIAchievement::Hide>(panel)).window;
+    Object& window = Popup(panel, "Achievements", {944, 566}, On<&UIAchievement::Hide>(panel)).window;
     panel.content = ScrollList(window, "List", Filling({36, 60, 36, 30}), Axis::Vertical, 8).Content().Owner();
     panel.txtCount =
         PillCounter(window, "txtCount", "ui/icons/trophy", At(Anchor::TopLeft, {112, -10}, {112, 48})).value;
@@ -206,7 +206,10 @@ UiGiftMain& BuildUiGiftMain(Object& layer) {
 
 UiVideoReward& BuildUiVideoReward(Object& layer) {
     auto& panel = AddPanel<UiVideoReward>(layer);
-    Object& window = Popup(panel, "Free rewards", {968, 470}, On<&UiVideoReward::Hide>(panel)).window;
+    // Large enough to cover the popup that may stay open below it.
+    const PopupParts popup = Popup(panel, "Free rewards", {968, 520}, On<&UiVideoReward::Hide>(panel));
+    Object& window = popup.window;
+    UiRect::Of(*popup.title.Owner().Parent()).SetWidth(540);
     Text(window, "txtName", "Watch videos for coins and diamonds!", At(Anchor::Top, {0, -76}, {800, 36}));
     Object& row = Row(window, "Offers", Filling({36, 106, 36, 40}), 14);
     panel.itemVideos = Offers();

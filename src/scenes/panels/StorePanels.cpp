@@ -86,9 +86,10 @@ void AddGoods(UISiloStorage& panel, Object& window) {
     Text(*panel.objEmpty, "Caption", "Empty", At({0, -60}, {300, 40}), Body.Sized(30));
 }
 
-/// The store itself, over the button that upgrades it.
+/// The store itself, over the button that upgrades it. No button of the upgrade popup may lie where this one does, or a
+/// double tap would press it.
 Image& AddUpgradeColumn(UISiloStorage& panel, Object& window) {
-    Object& column = Card(window, "buttUpgrade", Docked(Anchor::TopRight, {-36, -56}, {SideWidth, 332})).Owner();
+    Object& column = Card(window, "buttUpgrade", Docked(Anchor::BottomRight, {-36, 34}, {SideWidth, 332})).Owner();
     panel.buttUpgrade = column;
     TextButton(column, On<&UISiloStorage::Btn_Upgrade_Click>(panel), "Upgrade",
                Docked(Anchor::Bottom, {0, 16}, {228, 68}), Hue::Green, "ui/icons/arrow_up");
@@ -112,7 +113,7 @@ UISiloStorage& BuildUISiloStorage(Object& layer) {
     Image& building = AddUpgradeColumn(panel, window);
 
     Object& next = TextButton(window, On<&UISiloStorage::Btn_NextStore_Click>(panel), "Storage",
-                              Docked(Anchor::BottomRight, {-36, 34}, {SideWidth, 68}), Hue::Blue, "ui/icons/barn")
+                              Docked(Anchor::TopRight, {-36, -56}, {SideWidth, 68}), Hue::Blue, "ui/icons/barn")
                        .Owner();
     Image& nextIcon = next.FindChild("Icon")->Get<Image>();
     Label& nextName = *next.FindBelow<Label>();

@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "data/Tutorial.h"
+#include "engine/store/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/helpers/Saturating.h"
@@ -15,6 +16,8 @@
 
 namespace {
 
+/// The row of the level table whose reward has been shown but not yet taken.
+constexpr const char* OwedKey = "levelRewardOwed";
 constexpr float ProductScale = 0.5f;
 constexpr float ShopItemScale = 0.3f;
 /// From here on, every level allows more land.
@@ -30,19 +33,27 @@ void ItemLevelUp::FillData(const Sprite& sprite, float scale) {
     icon->SetNativeSize();
 }
 
+void UiLevelUp::Created() {
+    // The last run may have ended with the popup on screen.
+    GameStateManager::OnStateChanged.Connect(this, [this](GameState current, GameState, const StateData&) {
+        if (current == GameState::Play && !IsOpen()) Pay(1);
+    });
+}
+
 void UiLevelUp::Show() {
     // A level that comes while the last one is still on screen must not cost its reward.
     Pay(1);
     Panel::Show();
     PostEvent(EventID::OnHideToggleSuggestion);
-    dataLevel_ = DataManager::LevelAsset()->CurrentDataLevel();
+    const DataLevel& dataLevel = *DataManager::LevelAsset()->CurrentDataLevel();
+    Prefs::SetInt(OwedKey, dataLevel.level);
     SoundManager::Play(Sounds::LevelUp);
 
     const int level = PlayerPrefSave::Level();
     txtLevel->SetText(fmt::format("{} {}", Translate("You'ra reached level"), level));
     txtNumber->SetText(std::to_string(level));
-    txtCoin->SetText(std::to_string(dataLevel_->coin));
-    txtDiamond->SetText(std::to_string(dataLevel_->gem));
+    txtCoin->SetText(std::to_string(dataLevel.coin));
+    txtDiamond->SetText(std::to_string(dataLevel.gem));
     if (level == DataManager::GameConfig()->LevelUnlockOrderHarbor) DataManager::OrderHarborAsset()->CreatOrder();
     ListUnlocks(level);
 
@@ -90,8 +101,9 @@ void UiLevelUp::Btn_TakeX2_Click() {
 }
 
 void UiLevelUp::Pay(int times) {
-    const DataLevel* reward = std::exchange(dataLevel_, nullptr);
+    const DataLevel* reward = DataManager::LevelAsset()->At(Prefs::GetInt(OwedKey, -1));
     if (!reward) return;
+    Prefs::Delete(OwedKey);
     CoinManager::AddCoin(SaturatingMultiply(reward->coin, times), &Owner());
     CoinManager::AddDiamond(SaturatingMultiply(reward->gem, times), &Owner());
 }

@@ -5,8 +5,6 @@
 #include "engine/scene/Template.h"
 #include "ui/shell/Panel.h"
 
-struct DataLevel;
-
 /// The picture of one unlocked thing.
 class ItemLevelUp : public Component {
 public:
@@ -40,12 +38,13 @@ public:
     void Btn_TakeX2_Click();
 
 private:
+    void Created() override;
+
     void ListUnlocks(int level);
+    /// Pays the reward that is owed, if any.
     void Pay(int times);
     void Leave();
 
-    /// None once the reward has been paid.
-    const DataLevel* dataLevel_ = nullptr;
     int tempCount_ = 0;
     int tempCountShop_ = 0;
 };
