@@ -6,8 +6,7 @@
 class MNG2_Chuong : public Component {
 public:
     Handle<Object> effectTym;
-    /// Lifted off the animal when she arrives.
-    Handle<Object> bars;
+    Signal<> reached;
 
     void CollisionBegin(Collider& other) override;
 };

@@ -11,6 +11,7 @@
 #include "scenes/minigames/farmrescue/Animals.h"
 #include "scenes/minigames/farmrescue/FarmRescueLevel.h"
 #include "scenes/minigames/farmrescue/InFarmHost.h"
+#include "scenes/minigames/rescue/RescueLevels.h"
 #include "services/audio/Sounds.h"
 #include "ui/shell/GameShell.h"
 
@@ -58,6 +59,7 @@ void AddHost(Object& scene) {
     host.effectWin = AddWinEffects(root);
     AddScreen(host);
     AddTowerGame(host);
+    host.levels2 = RescueLevels();
     host.music2 = AddMusic(root, "music2", Tracks::Rescue);
     host.levels3 = FarmRescueLevels();
     host.player = FarmRescueHero();

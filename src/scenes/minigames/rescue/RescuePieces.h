@@ -1,0 +1,13 @@
+/// Builds what lives, falls or fires in a rescue level.
+#pragma once
+
+#include "engine/base/Json.h"
+
+class MNG2_Player;
+class Object;
+
+/// She starts off to the left, so that her entrance ends at the given place.
+MNG2_Player& AddRescueHero(Object& root, const Json& hero);
+void AddRescueCage(Object& root, const Json& cage);
+/// One entry of a level's "pieces", as an object that is named after its kind.
+void AddRescuePiece(Object& root, const Json& piece);
