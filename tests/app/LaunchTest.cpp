@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "support/Scratch.h"
 
 namespace {
@@ -22,6 +24,13 @@ TEST(Launch, WithoutADisplayItSaysSo) {
         RunProgram("env -u DISPLAY -u SDL_VIDEODRIVER WAYLAND_DISPLAY=none clover-acres --save save");
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.log, HasSubstr("no display"));
+}
+
+TEST(Launch, ADamagedSaveIsReportedOnceTheFarmIsShown) {
+    const ScratchFolder save;
+    std::ofstream(save / "save.db") << std::string(4096, 'x');
+    const ProgramRun run = RunProgram("playtest --variant Farm --language vi --save " + save.path, "wait 4\nsee\n");
+    EXPECT_THAT(run.output, HasSubstr("Bản lưu bị hỏng"));
 }
 
 }  // namespace
