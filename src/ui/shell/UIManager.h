@@ -19,6 +19,18 @@ struct UIScreenRect {
     bool operator==(const UIScreenRect&) const = default;
 };
 
+struct ConfigStruct {
+    std::string title;
+    std::string message;
+};
+
+struct SocialSharingStruct {
+    std::string text;
+    std::string url;
+    std::string image;
+    std::string subject;
+};
+
 class UIManager : public Sharing {
 public:
     using Position = UIAnimation::MovePosition;
@@ -36,6 +48,8 @@ public:
     Handle<Button> takeScreenshot;
     /// Scaled to suit the shape of `uiRect`.
     std::vector<Handle<Object>> scaleRatioTransform;
+    std::vector<Handle<Object>> androidList;
+    std::vector<Handle<Object>> iOSList;
     UIScreenRect uiRect{.size = {1280, 720}};
 
     /// `uiContainer`, or else the root's own rectangle.
