@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr float OverlayAlpha = 0.65f;
+
 PerRun<std::map<TileType, Tile>> tileBases;
 
 const Tile& TileOf(TileType type) {
@@ -50,6 +52,11 @@ void PlacementGrid::Preview(const CellArea& area) {
     for (Tile& tile : tiles) tile = TileOf(IsFree(tile) ? TileType::Green : TileType::Red);
     tempmap->SetTiles(area, tiles);
     prevArea_ = area;
+
+    // Under the building, its own picture could hide the very cells that are in the way.
+    const bool fits = CanTakeArea(area);
+    tempmap->sortingLayer = fits ? SortingLayer::Middle : SortingLayer::Foreground;
+    tempmap->color.a = fits ? 1 : OverlayAlpha;
 }
 
 void TestUnlockMap::FirstFrame() {

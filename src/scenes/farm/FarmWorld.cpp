@@ -52,7 +52,6 @@ void AddGrid(Object& scene, const FarmMap& map) {
     for (const CellArea& area : map.home) system.DeleteArea(area);
 
     system.tempmap = root.AddChild("tempmap").Add<Tilemap>();
-    system.tempmap->sortingLayer = SortingLayer::Middle;
     system.tempmap->sortingOrder = PreviewOrder;
 }
 
