@@ -60,7 +60,7 @@ ItemExpand& BuildItemExpand(Object& root) {
 
 UiCountDown& BuildUiCountDown(Object& layer) {
     auto& panel = AddPanel<UiCountDown>(layer);
-    Object& bubble = Picture(panel.Owner(), "bubble", "ui/bubble", At({0, -272}, {720, 132})).Owner();
+    Object& bubble = Picture(panel.Owner(), "bubble", "ui/bubble", At({0, -236}, {720, 132})).Owner();
     PopIn(bubble, *panel.uIAnimation);
     Icon(bubble, "Tail", "ui/bubble_tail", At(Anchor::Top, {0, 6}, {48, 32})).Owner().SetLocalRotation(180);
 

@@ -12,7 +12,7 @@ namespace {
 constexpr Vec2 EntrySize{104, 108};
 constexpr float EntryPitch = 112;
 constexpr float BubbleMargin = 12;
-constexpr int MostPages = 4;
+constexpr int MostPages = 3;
 constexpr Vec2 RequirementSize{96, 100};
 constexpr float RequirementGap = 8;
 
@@ -43,14 +43,15 @@ ItemDrag& AddEntry(Object& bubble, int column) {
 }
 
 ToggleSuggestions& AddPageControl(Object& bubble) {
-    Object& root = Group(bubble, "do_list", At(Anchor::Right, {50, -14}, {84, 104}));
+    Object& root = Group(bubble, "do_list", At(Anchor::Right, {50, -20}, {84, 106}));
     auto& pages = root.Add<ToggleSuggestions>();
     pages.spOn = Sprite::Named("ui/dot_on");
     pages.spOff = Sprite::Named("ui/dot_off");
     const Handler next = On<&ToggleSuggestions::Btn_Next_Click>(pages);
     pages.btnNext = RoundButton(root, next, "ui/icons/arrow_right", Docked(Anchor::Top, {}, {76, 76})).Owner();
-    Object& dots = Row(root, "toggles", Docked(Anchor::Bottom, {}, {84, 26}), 0);
-    for (int page = 0; page < MostPages; ++page) pages.toggles.emplace_back(Icon(dots, "Dot", "", Sized({26, 26})));
+    Object& pill = Picture(root, "Pill", "ui/pill", Docked(Anchor::Bottom, {}, {84, 28})).Owner();
+    Object& dots = Row(pill, "toggles", Filling(), 0);
+    for (int page = 0; page < MostPages; ++page) pages.toggles.emplace_back(Icon(dots, "Dot", "", Sized({22, 22})));
     return pages;
 }
 
