@@ -76,6 +76,8 @@ void TouchCamera::Zoom() {
     const float largest = std::min({maxSize, bounds.Size().y / 2, bounds.Size().x / 2 / Screen::Aspect()});
     targetSize_ = std::min(std::max(targetSize_ / Input::Pinch(), minSize), largest);
     if (std::abs(targetSize_ - camera_->size) < 1e-3f) return;
+    // The view holds still under a finger that may yet be a tap.
+    if (Input::Fingers().size() == 1 && !isDragging_ && Input::Pinch() == 1) return;
 
     // What lies under the fingers stays under them.
     const Vec2 before = camera_->ScreenToWorld(zoomCentre_);
