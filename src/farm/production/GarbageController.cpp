@@ -31,6 +31,8 @@ const char* GarbageController::ToolFor(std::string_view obstacleName) {
 void GarbageController::Init(std::string key, bool isLockMap) {
     key_ = std::move(key);
     if (isDestroy()) {
+        // A run that ended while the tutorial's tree was being sawn has nothing left to tap.
+        if (Owner().name == TutorialTreeName) Tutorial::Advance(TutorialStep::ClearTree, 0, 3);
         PlacementGrid::Current().DeleteArea(building->area);
         ObjectPool::Recycle(*this);
         return;

@@ -15,6 +15,7 @@
 #include "framework/helpers/Util.h"
 #include "services/audio/SoundManager.h"
 #include "ui/shell/CoinManager.h"
+#include "ui/shell/GameShell.h"
 #include "ui/shell/Payment.h"
 
 namespace {
@@ -101,7 +102,7 @@ void LandController::Collect() {
 }
 
 void LandController::PointerUp() {
-    if (!tap_.Release() || !IsPlaced()) return;
+    if (!tap_.Release() || !IsPlaced() || GameShell::IsShowUiMove()) return;
     PostEvent(EventID::OnClickObject, MessageObject{.pos = Owner().Position() + TapRaise,
                                                     .type = ObjectMouseDown::Crops,
                                                     .name = KeyId(),
