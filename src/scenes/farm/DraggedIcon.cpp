@@ -23,8 +23,9 @@ void BuildObjFollow(Object& root) {
     trail.size = {0.14f, 0.26f};
     root.AddChild("trail").Add<ParticleSystem>(trail).sortingLayer = SortingLayer::Foreground;
 
-    SpriteRenderer& icon = root.AddChild("spIcon", {0, 0.2f}).Add<SpriteRenderer>(Sprite{}, OverTheUi);
+    SpriteRenderer& icon = root.AddChild("spIcon", {0, 0.3f}).Add<SpriteRenderer>(Sprite{}, OverTheUi);
     icon.sortingLayer = SortingLayer::Canvas;
+    icon.Owner().SetLocalScale(1.3f);
     root.Add<ObjFollow>().spIcon = icon;
 }
 
