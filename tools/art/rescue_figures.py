@@ -57,13 +57,15 @@ def girl():
     save_rig("rescue_girl", [
         part("shadow", None, GROUND, scale=(0.75, 1)), part("figure"), part("far_braid", "head", braid, (24, -16), rotation=-14), part("far_arm", "body", arm, (15, -36), rotation=-22),
         part("far_leg", "figure", leg, (9, -33)), part("near_leg", "figure", leg, (-10, -32)), part("body", "figure", body, (0, -36)), part("near_arm", "body", arm, (-15, -36), rotation=20),
-        part("near_braid", "head", braid, (-29, -18), rotation=22), part("head", "body", head, (0, -40)), part("eyes", "head", eyes, (11, -27))], {
+        part("near_braid", "head", braid, (-29, -18), rotation=22), part("head", "body", head, (0, -40)), part("eyes", "head", eyes, (11, -27)),
+        part("stars", "head", STARS, (0, -80), alpha=0)], {
         "idle": clip(2.4, {"body.scaleY": (1, 1.035) * 2, "head.rotation": (-3, 3), "near_braid.rotation": (6, -5), "far_braid.rotation": (5, -4), "near_arm.rotation": (0, 8), "far_arm.rotation": (0, -8),
                            "eyes.scaleY": blink(1.6)}),
         "go": clip(0.42, {"figure.y": (0, -8) * 2, "body.rotation": 7, "head.rotation": (-6, -2) * 2, "near_leg.rotation": (-48, 48), "far_leg.rotation": (48, -48), "near_arm.rotation": (40, -75),
                           "far_arm.rotation": (-45, 70), "near_braid.rotation": (30, 60) * 2, "far_braid.rotation": (45, 70) * 2}),
-        "faint": once(0.5, {"figure.rotation": [[0, 0], [0.32, -84]], "figure.y": [[0, 0], [0.15, -50], [0.32, -22], [0.4, -30], [0.5, -24]], "figure.x": [[0, 0], [0.32, 36]],
-                            "near_leg.rotation": [[0, 0], [0.3, -30]], "far_arm.rotation": [[0, 0], [0.3, -70]], "eyes.sprite": DAZED})}, "idle")
+        "faint": once(0.9, {"figure.y": [[0, 0], [0.14, -44], [0.3, 26], [0.38, 16], [0.46, 25]], "body.rotation": [[0, 0], [0.3, -12]], "head.rotation": [[0.3, 0], [0.5, -16], [0.7, 10], [0.9, -10]],
+                            "near_leg.rotation": [[0, 0], [0.25, -84]], "far_leg.rotation": [[0, 0], [0.25, -98]], "near_arm.rotation": [[0, 0], [0.14, 110], [0.4, 20]],
+                            "far_arm.rotation": [[0, 0], [0.14, -110], [0.4, -20]], "eyes.sprite": DAZED, "stars.alpha": [[0.3, 0], [0.45, 1]]})}, "idle")
 
 
 def feasting(more):

@@ -1,10 +1,12 @@
 #include "minigames/rescue/PinTally.h"
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "services/audio/SoundManager.h"
 
 namespace {
 
+constexpr float PopScale = 1.3f;
 constexpr float PopSeconds = 0.3f;
 
 }  // namespace
@@ -12,7 +14,14 @@ constexpr float PopSeconds = 0.3f;
 void PinTally::CountPull() {
     SoundManager::Play(Sounds::Tap);
     if (rings.empty()) return;
-    Tweens::Scale(*rings.back(), {}, PopSeconds).SetEase(Ease::InBack);
+    if (rings.size() == 1) {
+        Tweens::Scale(Owner(), {}, PopSeconds).SetEase(Ease::InBack);
+    } else {
+        rings.back()->SetActive(false);
+        bubble->size.x -= Spacing;
+        for (Object* ring : rings) ring->SetLocalPosition(ring->LocalPosition() + Vec2{Spacing / 2, 0});
+        Owner().SetLocalScale(PopScale);
+        Tweens::Scale(Owner(), {1, 1}, PopSeconds).SetEase(Ease::OutBack);
+    }
     rings.pop_back();
-    if (rings.empty()) Tweens::Scale(Owner(), {}, PopSeconds).SetEase(Ease::InBack);
 }

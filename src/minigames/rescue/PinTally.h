@@ -5,8 +5,14 @@
 
 #include "engine/scene/Object.h"
 
+class SpriteRenderer;
+
 class PinTally : public Component {
 public:
+    /// From one ring to the next.
+    static constexpr float Spacing = 0.42f;
+
+    Handle<SpriteRenderer> bubble;
     std::vector<Handle<Object>> rings;
 
     /// Takes a ring away, and the bubble with the last one.

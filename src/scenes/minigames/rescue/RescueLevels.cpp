@@ -19,20 +19,20 @@ constexpr float ShaftThickness = 0.18f;
 /// Wide enough for a finger.
 constexpr float GripThickness = 0.85f;
 constexpr float PinFadeSeconds = 0.2f;
-constexpr float TallySpacing = 0.42f;
 constexpr Vec2 CaptionPlace{0, -4.15f};
-constexpr float CaptionWidth = 9.5f;
+constexpr float CaptionWidth = 10.8f;
 constexpr float PadlockSpacing = 0.55f;
 
 PinTally& AddTally(MNG2_Player& hero) {
     SpriteRenderer& bubble = AddPicture(hero.Owner(), "tally", "rescue/bubble", {0, 1.65f}, RescueOrder::Roof + 2);
-    const float row = TallySpacing * static_cast<float>(hero.keyToMove - 1);
+    const float row = PinTally::Spacing * static_cast<float>(hero.keyToMove - 1);
     bubble.mode = SpriteRenderer::Mode::Sliced;
     bubble.size = {row + 0.85f, 0.72f};
     AddPicture(bubble.Owner(), "tail", "rescue/bubble_tail", {-0.15f, -0.44f}, bubble.sortingOrder);
     PinTally& tally = bubble.Owner().Add<PinTally>();
+    tally.bubble = bubble;
     for (int ring = 0; ring < hero.keyToMove; ++ring) {
-        const Vec2 at{TallySpacing * static_cast<float>(ring) - row / 2, 0};
+        const Vec2 at{PinTally::Spacing * static_cast<float>(ring) - row / 2, 0};
         tally.rings.emplace_back(
             AddPicture(bubble.Owner(), "ring", "rescue/ring", at, bubble.sortingOrder + 1).Owner());
     }
