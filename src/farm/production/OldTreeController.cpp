@@ -10,6 +10,7 @@
 #include "farm/production/AchievementManager.h"
 #include "farm/production/BonusMaterial.h"
 #include "farm/production/CountDownTime.h"
+#include "farm/production/GarbageController.h"
 #include "farm/production/StoreManager.h"
 #include "farm/world/Building.h"
 #include "farm/world/ObjFollow.h"
@@ -91,12 +92,11 @@ void OldTreeController::HandleDestroyObject(ProductData& yield) {
 Routine OldTreeController::Fall(ProductData* yield) {
     constexpr float SawingSeconds = 2;
     constexpr float FallingSeconds = 0.5f;
-    anim->Play("stonePickaxe");
-    SoundManager::Play(Sounds::Saw);
+    anim->SetEnabled(true);
+    anim->Play(GarbageController::WorkState);
     co_await Seconds(SawingSeconds);
 
-    anim->Play("stoneDestroy");
-    PostEvent(EventID::OnShowFxDestroy, MessageFx{.pos = anim->Owner().Position()});
+    anim->Play(GarbageController::VanishState);
     co_await Seconds(FallingSeconds);
 
     PostEvent(EventID::OnFxMaterial, MessageFx{.data = yield, .pos = Owner().Position()});

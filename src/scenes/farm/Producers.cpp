@@ -1,6 +1,7 @@
 #include "scenes/farm/Producers.h"
 
 #include "data/DataManager.h"
+#include "data/ProductName.h"
 #include "data/tables/Names.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Body.h"
@@ -12,6 +13,7 @@
 #include "farm/production/FinishedProduct.h"
 #include "farm/production/GoldMineManager.h"
 #include "farm/production/OldTreeController.h"
+#include "scenes/farm/Clearing.h"
 #include "scenes/farm/Placeable.h"
 #include "scenes/theme/Effects.h"
 #include "services/audio/Sounds.h"
@@ -158,20 +160,6 @@ constexpr Plant Plants[]{{"Apple Tree", "Apple", true},          {"Cherry Tree",
                          {"Rose Bush", "Rose", false},           {"Tulip Bed", "Tulip", false},
                          {"Sunflower Patch", "Sunflower", false}};
 
-void AddWiltedForm(const Placeable& placeable, OldTreeController& tree, const Sprite& wilted) {
-    // The felling turns and squashes the tree about the foot of its trunk.
-    const Vec2 foot = CellCorner({1, 1});
-    tree.objWilted = placeable.childScale.AddChild("objWilted", foot);
-    Object& trunk = tree.objWilted->AddChild("trunk");
-    placeable.order.sprites.emplace_back(trunk.AddChild("wood", -foot).Add<SpriteRenderer>(wilted));
-    SpriteRenderer& saw =
-        tree.objWilted->AddChild("saw", {0.1f, 0.4f}).Add<SpriteRenderer>(Sprite::Named("icons/products/saw"));
-    saw.color.a = 0;
-    placeable.order.sprites.emplace_back(saw);
-    tree.anim = tree.objWilted->Add<Animator>("animators/tree_felling");
-    tree.objWilted->SetActive(false);
-}
-
 void BuildPlant(Object& root, const Plant& plant) {
     const std::string art = "farm/plants/" + Names::Slug(plant.product);
     const Placeable placeable = BuildPlaceable(root, {2, 2});
@@ -185,7 +173,11 @@ void BuildPlant(Object& root, const Plant& plant) {
     tree.building = placeable.building;
     tree.squash = {.childScale = placeable.childScale, .vtScale = {1.04f, 0.9f}};
     tree.countDownTime = AddCountDown(tree, &OldTreeController::HandleEvent);
-    if (plant.wilts) AddWiltedForm(placeable, tree, Sprite::Named(art + "_wilted"));
+    if (!plant.wilts) return;
+
+    tree.objWilted = placeable.AddSprite("objWilted", Sprite::Named(art + "_wilted")).Owner();
+    tree.objWilted->SetActive(false);
+    tree.anim = AddClearing(placeable, ProductName::Saw);
 }
 
 // ---- Factories
