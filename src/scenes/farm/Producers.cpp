@@ -52,12 +52,10 @@ CountDownTime& AddCountDown(T& owner, void (T::*tick)()) {
     return countDown;
 }
 
-/// The footprint with its back corner widened to either side. It takes in the walls, but ends below the action picker,
-/// so that a drag does not act in the moment in which it begins.
-Shape BelowPicker(Vec2i size, float halfWidth) {
-    const float back = CellCorner(size).y;
-    return Shape::Polygon(
-        {{}, CellCorner({size.x, 0}), {halfWidth, back}, {-halfWidth, back}, CellCorner({0, size.y})});
+/// The footprint, reaching up to `eaves` and to its mirror image. It ends below the action picker, so that a drag does
+/// not act in the moment in which it begins.
+Shape BelowPicker(Vec2i size, Vec2 eaves) {
+    return Shape::Polygon({{}, CellCorner({size.x, 0}), eaves, {-eaves.x, eaves.y}, CellCorner({0, size.y})});
 }
 
 constexpr float GoodsSide = 0.84f;
@@ -121,7 +119,7 @@ void BuildPen(Object& root, const Pen& pen) {
     // It shares its order with the first animal.
     placeable.AddSprite("ground", Sprite::Named(art)).Owner().depth = 1;
     placeable.AddSprite("front", Sprite::Named(art + "_front"));
-    placeable.collider.shape = BelowPicker(Size, 0.9f);
+    placeable.collider.shape = BelowPicker(Size, {0.7f, 3.5f});
 
     CageController& cage = root.Add<CageController>();
     cage.nameProduct = pen.product;
@@ -216,7 +214,7 @@ void BuildFactory(Object& root, const char* name) {
 
     Object& intake = root.AddChild("FactoryIntake");
     intake.Add<FactoryIntake>();
-    intake.Add<Collider>(BelowPicker(Size, 1.3f), true).takesPointer = false;
+    intake.Add<Collider>(BelowPicker(Size, {1.3f, 2.4f}), true).takesPointer = false;
 }
 
 }  // namespace

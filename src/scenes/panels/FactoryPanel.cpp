@@ -73,14 +73,22 @@ SmallProduct& AddSmallProduct(Object& bar, int id) {
     return slot;
 }
 
+/// The panel stays active, to hear the event that opens it; only its content comes and goes.
+void ListenWhileHidden(Panel& panel, Object& content) {
+    UIAnimation& animation = *panel.uIAnimation;
+    animation.hideAtStart = animation.hideAtEnd = false;
+    animation.OnStart().Connect(&content, [&content] { content.SetActive(true); });
+    animation.OnHideCompleted().Connect(&content, [&content] { content.SetActive(false); });
+    panel.Owner().Add<AlphaGroup>().alpha = 0;
+    content.SetActive(false);
+}
+
 }  // namespace
 
 UIFactory& BuildUIFactory(Object& layer) {
-    UIFactory& panel = Group(layer, "UIFactory").Add<UIFactory>();
-    Object& content = Group(panel.Owner(), "uIAnimation");
-    panel.uIAnimation = Fading(content);
-
-    Object& bar = Picture(content, "Bar", "ui/panel", Docked(Anchor::Bottom, {0, 8}, BarSize)).Owner();
+    UIFactory& panel = AddPanel<UIFactory>(layer);
+    Object& bar = Picture(panel.Owner(), "Bar", "ui/panel", Docked(Anchor::Bottom, {0, 8}, BarSize)).Owner();
+    ListenWhileHidden(panel, bar);
     panel.mainProduct = AddMainProduct(bar);
     for (int id = 1; id < FactoryQueue::MaxSlots; ++id) panel.listSmallProduct.emplace_back(AddSmallProduct(bar, id));
 

@@ -1,5 +1,4 @@
-/// The queue of the chosen factory, shown beside the action picker. An event opens it, so its own object stays active
-/// and `uIAnimation` is on a child.
+/// The queue of the chosen factory, shown beside the action picker. An event opens it, so its own object stays active.
 #pragma once
 
 #include <vector>
