@@ -58,7 +58,9 @@ void AddToast(Object& layer) {
     Object& root = Group(layer, "UIToast");
     auto& toast = root.Add<UIToast>();
     toast.deActive = Backdrop(root).Owner();
-    Object& slot = Group(root, "mainTransform", At({0.5f, 0.81f}, {}, {}));
+    // In the top bar's gap, clear of the action picker that so many refusals answer.
+    Object& place = Group(root, "Place", At(Anchor::Top, {-84, -46}, {}));
+    Object& slot = Group(place, "mainTransform", Sized({}));
     toast.mainTransform = slot.Get<UiRect>();
     toast.contentStartPos = Group(slot, "contentStartPos", At({0, 260}, {})).Get<UiRect>();
 
