@@ -11,7 +11,7 @@
 #include "framework/loading/MainThreadDispatcher.h"
 #include "framework/loading/SceneHelper.h"
 #include "framework/pool/ObjectPool.h"
-#include "scenes/Game.h"
+#include "scenes/GameOptions.h"
 #include "scenes/Panels.h"
 #include "scenes/UiLayers.h"
 #include "scenes/farm/ShopTemplates.h"
