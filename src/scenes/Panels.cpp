@@ -9,6 +9,7 @@
 #include "scenes/panels/ShopPanels.h"
 #include "scenes/panels/StorePanels.h"
 #include "scenes/panels/SystemPanels.h"
+#include "scenes/panels/TradePanels.h"
 #include "ui/flow/GameUIManager.h"
 #include "ui/panels/UIAchievement.h"
 #include "ui/panels/UIMove.h"
@@ -16,8 +17,11 @@
 #include "ui/panels/UiCountDown.h"
 #include "ui/panels/UiExit.h"
 #include "ui/panels/UiExpand.h"
+#include "ui/panels/UiHarbor.h"
 #include "ui/panels/UiLevelUp.h"
+#include "ui/panels/UiMarket.h"
 #include "ui/panels/UiNotEnough.h"
+#include "ui/panels/UiOrder.h"
 #include "ui/panels/UiSetting.h"
 #include "ui/panels/UiShop.h"
 #include "ui/panels/UiSuggestions.h"
@@ -42,6 +46,9 @@ void AddPanels(GameUIManager& flow, const UiLayers& layers, Button& settingsButt
     BuildUIFactory(layers.worldPanels);
 
     // Orders, harbor and market.
+    flow.uiOrder = BuildUiOrder(layers.popups);
+    flow.uiHarbor = BuildUiHarbor(layers.popups);
+    flow.uiMarket = BuildUiMarket(layers.popups);
 
     // Stores, rewards and settings.
     flow.uISiloStorage = BuildUISiloStorage(layers.popups);

@@ -14,22 +14,8 @@ namespace {
 /// The shade over land that is not the player's yet.
 constexpr Color LockedShade = Color::Hex(0x123a10, 0.3f);
 
-/// A burst over everything that stands, which waits to be played.
-ParticleSystem& AddBurst(Object& parent, std::string name, Vec2 position, ParticleSettings settings) {
-    settings.playOnEnable = false;
-    auto& burst = parent.AddChild(std::move(name), position).Add<ParticleSystem>(std::move(settings));
-    burst.sortingLayer = SortingLayer::Foreground;
-    return burst;
-}
-
 Vec2 MiddleOf(const MapFixture& fixture) {
     return Sprite::Named(fixture.sprite).Frame().Centre() / ArtUnitsPerWorldUnit;
-}
-
-MouseDownObject& MakeSparkling(const Placeable& placeable, const MapFixture& fixture, ObjectMouseDown kind) {
-    MouseDownObject& tappable = MakeTappable(placeable, kind);
-    tappable.particle = AddBurst(placeable.root, "particle", MiddleOf(fixture), Effects::Sparkles());
-    return tappable;
 }
 
 MouseDownObject& AddBuilding(Object& scene, const MapFixture& fixture, ObjectMouseDown kind) {
@@ -120,6 +106,12 @@ MouseDownObject& MakeTappable(const Placeable& placeable, ObjectMouseDown kind) 
     auto& tappable = placeable.root.Add<MouseDownObject>();
     tappable.objectMouse = kind;
     tappable.squash = {.childScale = placeable.childScale, .vtScale = {1.04f, 0.88f}};
+    return tappable;
+}
+
+MouseDownObject& MakeSparkling(const Placeable& placeable, const MapFixture& fixture, ObjectMouseDown kind) {
+    MouseDownObject& tappable = MakeTappable(placeable, kind);
+    tappable.particle = AddBurst(placeable.root, "particle", MiddleOf(fixture), Effects::Sparkles());
     return tappable;
 }
 

@@ -84,3 +84,10 @@ SpriteRenderer& AddFlatPiece(Object& parent, const MapPiece& piece, int groundOr
     renderer.sortingLayer = SortingLayer::Background;
     return renderer;
 }
+
+ParticleSystem& AddBurst(Object& parent, std::string name, Vec2 position, ParticleSettings settings) {
+    settings.playOnEnable = false;
+    auto& burst = parent.AddChild(std::move(name), position).Add<ParticleSystem>(std::move(settings));
+    burst.sortingLayer = SortingLayer::Foreground;
+    return burst;
+}

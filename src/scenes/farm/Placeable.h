@@ -4,6 +4,7 @@
 
 #include "engine/animation/Rig.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "farm/world/Building.h"
 #include "farm/world/SpriteOrder.h"
@@ -49,3 +50,5 @@ constexpr int Marks = 3;
 SpriteRenderer& AddStandingPiece(Object& parent, const MapPiece& piece);
 /// A picture that lies on the ground.
 SpriteRenderer& AddFlatPiece(Object& parent, const MapPiece& piece, int groundOrder);
+/// A burst over everything that stands, which waits to be played.
+ParticleSystem& AddBurst(Object& parent, std::string name, Vec2 position, ParticleSettings settings);

@@ -2,7 +2,9 @@
 
 #include "data/DataManager.h"
 #include "scenes/panels/GrowingPanels.h"
+#include "scenes/panels/TradePanels.h"
 #include "scenes/theme/Theme.h"
+#include "ui/panels/InfoMarket.h"
 #include "ui/panels/UISiloStorage.h"
 #include "ui/panels/UiUpgradeSiloStorage.h"
 #include "ui/shell/ButtonTab.h"
@@ -28,6 +30,8 @@ constexpr StoreTab StorageTabs[] = {{TabName::Food, "ui/icons/tab_food"},
 
 /// The column to the right of the goods.
 constexpr float SideWidth = 260;
+
+Spot SideSpot() { return Docked(Anchor::BottomRight, {-36, 34}, {SideWidth, 332}); }
 
 Sprite PictureOf(ObjectMouseDown store) {
     return Sprite::Named(store == ObjectMouseDown::Silo ? "farm/fixed/silo" : "farm/fixed/storage");
@@ -89,7 +93,7 @@ void AddGoods(UISiloStorage& panel, Object& window) {
 /// The store itself, over the button that upgrades it. No button of the upgrade popup may lie where this one does, or a
 /// double tap would press it.
 Image& AddUpgradeColumn(UISiloStorage& panel, Object& window) {
-    Object& column = Card(window, "buttUpgrade", Docked(Anchor::BottomRight, {-36, 34}, {SideWidth, 332})).Owner();
+    Object& column = Card(window, "buttUpgrade", SideSpot()).Owner();
     panel.buttUpgrade = column;
     TextButton(column, On<&UISiloStorage::Btn_Upgrade_Click>(panel), "Upgrade",
                Docked(Anchor::Bottom, {0, 16}, {228, 68}), Hue::Green, "ui/icons/arrow_up");
@@ -111,6 +115,7 @@ UISiloStorage& BuildUISiloStorage(Object& layer) {
     AddGoods(panel, window);
     panel.fillProgress = AddFillBar(window, Docked(Anchor::BottomLeft, {36, 46}, {672, 48}));
     Image& building = AddUpgradeColumn(panel, window);
+    panel.infoMarket = BuildInfoMarket(window, SideSpot());
 
     Object& next = TextButton(window, On<&UISiloStorage::Btn_NextStore_Click>(panel), "Storage",
                               Docked(Anchor::TopRight, {-36, -56}, {SideWidth, 68}), Hue::Blue, "ui/icons/barn")

@@ -122,6 +122,7 @@ private:
     void OnShowVideoRewardHanlde();
     void OnAddProductMarketHanlde(DataMarket* slot);
     void OnLoadProductSellHanlde();
+    void OnShowHandTutorialHanlde(bool isShown);
     void OnShowExitHanlde();
     void OnShowMinigameInFarmHanlde(bool isShown);
 

@@ -11,8 +11,11 @@
 #include "ui/panels/UiCountDown.h"
 #include "ui/panels/UiExit.h"
 #include "ui/panels/UiExpand.h"
+#include "ui/panels/UiHarbor.h"
 #include "ui/panels/UiLevelUp.h"
+#include "ui/panels/UiMarket.h"
 #include "ui/panels/UiNotEnough.h"
+#include "ui/panels/UiOrder.h"
 #include "ui/panels/UiShop.h"
 #include "ui/panels/UiSuggestions.h"
 #include "ui/panels/UiUpgradeSiloStorage.h"
@@ -39,6 +42,7 @@ void GameUIManager::Enabled() {
     Listen(EventID::OnShowVideoReward, &GameUIManager::OnShowVideoRewardHanlde);
     Listen(EventID::OnAddProductMarket, &GameUIManager::OnAddProductMarketHanlde);
     Listen(EventID::OnLoadProductSale, &GameUIManager::OnLoadProductSellHanlde);
+    Listen(EventID::OnShowHandTutorial, &GameUIManager::OnShowHandTutorialHanlde);
     Listen(EventID::OnShowExit, &GameUIManager::OnShowExitHanlde);
     Listen(EventID::OnShowMinigameInFarm, &GameUIManager::OnShowMinigameInFarmHanlde);
 }
@@ -51,9 +55,9 @@ void GameUIManager::HideAllPopup() {
     uiSuggestions->Hide();
     uiCountDown->Hide();
     uiCoinGift->Hide();
-    // uiMarket->Hide();
-    // uiOrder->Hide();
-    // uiHarbor->Hide();
+    uiMarket->Hide();
+    uiOrder->Hide();
+    uiHarbor->Hide();
     uiVideoReward->Hide();
     uISiloStorage->Hide();
     uIAchievement->Hide();
@@ -75,14 +79,14 @@ void GameUIManager::OnClickObjectHanlde(const MessageObject& msg) {
             break;
         case Market:
             if (!PassesLevelGate(config.LevelUnlockMarket)) break;
-            // uiMarket->Show(TabName::BuyMarket);
+            uiMarket->Show(TabName::BuyMarket);
             break;
         case Harbor:
             if (!PassesLevelGate(config.LevelUnlockOrderHarbor)) break;
-            // uiHarbor->Show();
+            uiHarbor->Show();
             break;
         case Orders:
-            // if (!Tutorial::IsRunning() || Tutorial::IsAt(TutorialStep::SendOrder, 0)) uiOrder->Show();
+            if (!Tutorial::IsRunning() || Tutorial::IsAt(TutorialStep::SendOrder, 0)) uiOrder->Show();
             break;
         case MapLock:
             if (!Tutorial::IsRunning()) uiExpand->Show(msg);
@@ -169,7 +173,12 @@ void GameUIManager::OnAddProductMarketHanlde(DataMarket* slot) {
 
 void GameUIManager::OnLoadProductSellHanlde() {
     HideAllPopup();
-    // uiMarket->Show(TabName::SaleMarket);
+    uiMarket->Show(TabName::SaleMarket);
+}
+
+// The hand lets only the screen's centre be tapped, so a popup under it could never be closed.
+void GameUIManager::OnShowHandTutorialHanlde(bool isShown) {
+    if (isShown) HideAllPopup();
 }
 
 void GameUIManager::OnShowExitHanlde() { uiExit->Show(); }

@@ -6,6 +6,7 @@
 #include "framework/EnumNames.h"
 #include "framework/events/Messages.h"
 #include "framework/pool/ObjectPool.h"
+#include "ui/panels/InfoMarket.h"
 #include "ui/shell/FillProgressBar.h"
 
 void ItemProduct::FillData(ProductData& productData) {
@@ -21,6 +22,7 @@ void UISiloStorage::Enabled() { Listen(EventID::OnClickButtonTab, &UISiloStorage
 void UISiloStorage::Show(ObjectMouseDown objectMouseDown) {
     Panel::Show();
     buttUpgrade->SetActive(true);
+    infoMarket->Owner().SetActive(false);
     dataMarket_ = nullptr;
 
     objectMouseDownCurrent_ = objectMouseDown;
@@ -41,6 +43,8 @@ void UISiloStorage::Show(ObjectMouseDown objectMouseDown, DataMarket& dataMarket
     Show(objectMouseDown);
     dataMarket_ = &dataMarket;
     buttUpgrade->SetActive(false);
+    infoMarket->Owner().SetActive(true);
+    infoMarket->Show(dataMarket);
 }
 
 void UISiloStorage::OnClickButtonTabHandle(const MessagerTab& tab) {

@@ -6,6 +6,7 @@
 #include "ui/shell/Panel.h"
 
 class FillProgressBar;
+class InfoMarket;
 struct DataMarket;
 struct MessagerTab;
 struct ProductData;
@@ -33,6 +34,8 @@ public:
     Handle<Object> buttonSilo;
     Handle<Object> buttonStorage;
     Handle<Object> buttUpgrade;
+    /// Takes the place of `buttUpgrade` in market mode.
+    Handle<InfoMarket> infoMarket;
     Handle<Label> txtTitle;
     Handle<FillProgressBar> fillProgress;
     /// For the pictures that depend on the store.
