@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs whichever packages of packages.txt are missing, and says which.
+# Installs whichever packages are missing from the named groups of packages.txt, and says which.
+# Usage: setup.sh GROUP...
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,10 +9,15 @@ if ! command -v dpkg-query >/dev/null; then
     exit 0
 fi
 
+packages_of() {
+    awk -v groups=" $* " '/^# [a-z]+:/ { wanted = index(groups, " " substr($2, 1, length($2) - 1) " ") }
+                          wanted && /^[a-z]/' packages.txt
+}
+
 missing=()
 while read -r package; do
     [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
-done < <(grep -v '^#' packages.txt)
+done < <(packages_of "$@")
 ((${#missing[@]})) || exit 0
 
 echo "Installing missing packages: ${missing[*]}"

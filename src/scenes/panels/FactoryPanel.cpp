@@ -48,7 +48,7 @@ MainProduct& AddMainProduct(Object& bar) {
     Text(main.txtEmpty->Owner(), "Hint", "Drag a recipe here to make it", At({168, 0}, {206, 96}),
          Theme::Body.Wrapped());
 
-    main.txtTime = Value(root, "txtTime", Docked(Anchor::TopRight, {}, {218, 44}), Theme::Heading);
+    main.txtTime = Value(root, "txtTime", Docked(Anchor::TopRight, {}, {218, 44}), Theme::Subtitle);
     AddSpeedUps(main);
     return main;
 }

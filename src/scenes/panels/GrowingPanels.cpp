@@ -46,7 +46,7 @@ ItemExpand& BuildItemExpand(Object& root) {
     root.Add<Image>(Sprite::Named("ui/card"));
     auto& cost = root.Add<ItemExpand>();
     cost.icon = Icon(root, "icon", "", At({0, 56}, {96, 96}));
-    cost.txtCount = Value(root, "txtCount", At({0, -14}, {164, 38}), Theme::Heading);
+    cost.txtCount = Value(root, "txtCount", At({0, -14}, {164, 38}), Theme::Subtitle);
     cost.tick = Icon(root, "tick", "ui/icons/check", At({0, -74}, {58, 58})).Owner();
     const PricedButton buy = PriceButton(root, On<&ItemExpand::Btn_Diamond_Click>(cost), "txtDiamond",
                                          "ui/icons/diamond", At({0, -74}, {144, 64}), Hue::Blue);
@@ -67,7 +67,7 @@ UiCountDown& BuildUiCountDown(Object& layer) {
     Object& card = Card(bubble, "Card", Docked(Anchor::Left, {16, 1}, {100, 100})).Owner();
     panel.icon = Icon(card, "icon", "", Filling(Margins::All(6)));
     panel.spGoldMine = Sprite::Named("icons/shop/gold_mine");
-    panel.txtName = Value(bubble, "txtName", Docked(Anchor::Left, {130, 26}, {264, 40}), Theme::Heading);
+    panel.txtName = Value(bubble, "txtName", Docked(Anchor::Left, {130, 26}, {264, 40}), Theme::Subtitle);
     panel.fill = ProgressBar(bubble, "fill", Docked(Anchor::Left, {130, -22}, {264, 42}));
     panel.txtTime = Value(*panel.fill->Owner().Parent(), "txtTime", Filling(), Outlined.Sized(24));
 
@@ -100,7 +100,7 @@ UiNotEnough& BuildUiNotEnough(Object& layer) {
     auto& panel = AddPanel<UiNotEnough>(layer);
     Object& window = Popup(panel, "Not enough", {580, 350}, On<&UiNotEnough::Hide>(panel)).window;
     panel.itemExpand = AddCost(window, Docked(Anchor::Left, {46, -12}, CostSize));
-    panel.txtName = Value(window, "txtName", At({100, 80}, {290, 44}), Theme::Heading.Sized(34));
+    panel.txtName = Value(window, "txtName", At({100, 80}, {290, 44}), Theme::Subtitle.Sized(34));
     Text(window, "Explanation", "Buy it with diamonds, or watch a video to get one.", At({100, 6}, {290, 100}),
          Body.Sized(22).Wrapped());
     TextButton(window, On<&UiNotEnough::Btn_BuyAds_Click>(panel), "Free", At({100, -90}, {220, 72}), Hue::Green,

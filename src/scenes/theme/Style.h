@@ -55,7 +55,7 @@ struct TextLook {
 
 // Brown, for cream.
 inline constexpr TextLook Body{{.size = 24, .minSize = SmallestText}, Palette::Ink};
-inline constexpr TextLook Heading = Body.Sized(30);
+inline constexpr TextLook Subtitle = Body.Sized(30);
 inline constexpr TextLook Note = Body.Sized(20).Tinted(Palette::Soil);
 // White with an outline, for pictures and buttons.
 inline constexpr TextLook Outlined{{.size = 28, .minSize = SmallestText, .outline = 3}, Color::White()};

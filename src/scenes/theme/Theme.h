@@ -63,7 +63,7 @@ struct Amount {
 };
 /// Centred in its spot however long the number is; the icon is as high as the spot. The label gets the name.
 Amount PriceTag(Object& parent, std::string name, std::string_view icon, const Spot& spot,
-                const TextLook& look = Heading);
+                const TextLook& look = Subtitle);
 /// A cream pill with the icon over its left end.
 Amount PillCounter(Object& parent, std::string name, std::string_view icon, const Spot& spot);
 
