@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr float BaseOrder = 102;
+constexpr float FollowerBaseOrder = 102;
 constexpr Vec2 PlaceBesideHero{0, -0.5f};
 
 }  // namespace
@@ -41,7 +41,7 @@ void MG3_FollowPlayer::AfterFrame() {
     ShowWalking(isBehind);
     if (!isBehind) return;
     Owner().SetPosition(MoveTowards(position, hero + PlaceBesideHero, speed_ * Time::Delta()));
-    SortByHeight(BaseOrder);
+    SortByHeight(FollowerBaseOrder);
 }
 
 void MG3_FollowPlayer::TriggerBegin(Collider& other) {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* LevelKey = "LevelOfMinigame2";
 constexpr float FireworkSeconds = 2;
-constexpr float DyingSeconds = 0.3f;
+constexpr float VanishSeconds = 0.3f;
 constexpr float MourningSeconds = 1.5f;
 
 }  // namespace
@@ -45,9 +45,9 @@ Routine MNG2_GameManager::ShowWin() {
 Routine MNG2_GameManager::ShowLoss() {
     if (MNG2_Player* hero = MNG2_Player::instance) {
         hero->effectChet->SetActive(true);
-        hero->Owner().Destroy(DyingSeconds);
+        hero->Owner().Destroy(VanishSeconds);
     }
-    co_await Seconds(DyingSeconds + MourningSeconds);
+    co_await Seconds(VanishSeconds + MourningSeconds);
     lost->SetActive(true);
 }
 

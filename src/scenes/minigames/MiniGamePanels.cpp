@@ -27,7 +27,7 @@ Object& AddResultWindow(Object& canvas, std::string name, std::string title, Vec
 
 Label& AddReward(Object& window, std::string name, std::string_view icon, float x) {
     Object& card = Card(window, "Reward", At(Anchor::Bottom, {x, 180}, {220, 92})).Owner();
-    return PriceTag(card, std::move(name), icon, Filling(Margins::All(14)), Body.Sized(42)).value;
+    return PriceTag(card, std::move(name), icon, Filling(Margins::All(14)), Regular.Sized(42)).value;
 }
 
 Label& AddLevelNumber(Object& bar, std::string name, Vec2 end, std::string_view star) {
@@ -98,7 +98,7 @@ Object& AddLossPanel(Object& canvas, std::string name, const Handler& onReplay) 
     Object& window = AddResultWindow(canvas, std::move(name), "Oh no!", {580, 480});
     Icon(window, "Picture", "minigame/still_caged", At(Anchor::Top, {0, -166}, {340, 226}));
     Text(window, "Advice", "The animals still need your help!", At(Anchor::Bottom, {0, 160}, {500, 48}),
-         Body.Sized(26));
+         Regular.Sized(26));
     TextButton(window, onReplay, "Replay", At(Anchor::Bottom, {0, 76}, ButtonSize), Hue::Green, "ui/icons/replay");
     return *window.Parent();
 }

@@ -46,7 +46,7 @@ MainProduct& AddMainProduct(Object& bar) {
     main.txtX6FeedPet->Get<Label>().SetText("x6");
     main.txtEmpty = Text(card, "txtEmpty", "Empty", Filling(Margins::All(8)), Note.Sized(24));
     Text(main.txtEmpty->Owner(), "Hint", "Drag a recipe here to make it", At({168, 0}, {206, 96}),
-         Theme::Body.Wrapped());
+         Theme::Regular.Wrapped());
 
     main.txtTime = Value(root, "txtTime", Docked(Anchor::TopRight, {}, {218, 44}), Theme::Subtitle);
     AddSpeedUps(main);
@@ -63,7 +63,7 @@ SmallProduct& AddSmallProduct(Object& bar, int id) {
     slot.id = id;
     AddDropZone(root, {SlotSize.x / 2, SlotSize.y});
     slot.iconProduct = Icon(root, "iconProduct", "", Sized({74, 74}));
-    slot.emptyText = Text(root, "emptyText", "Empty", Filling(Margins::All(4)), Theme::Body.Sized(20));
+    slot.emptyText = Text(root, "emptyText", "Empty", Filling(Margins::All(4)), Theme::Regular.Sized(20));
 
     const Handler unlock{"unlockBtn", &slot, [&slot] { slot.Unlock(); }};
     slot.unlockBtn = PictureButton(root, unlock, "ui/button_green", Filling()).Owner();

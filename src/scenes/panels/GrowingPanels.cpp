@@ -31,7 +31,7 @@ UiExpand& BuildCostPopup(Object& layer, const std::vector<std::string>& material
 
     Icon(window, "Picture", look.picture, Docked(Anchor::TopLeft, {56, -54}, {124, 108}));
     Text(window, "Explanation", look.explanation, Docked(Anchor::TopLeft, {192, -58}, {width - 244, 100}),
-         Body.Wrapped().Aligned(Anchor::Left));
+         Regular.Wrapped().Aligned(Anchor::Left));
     Object& costs = Row(window, "itemNeeds", At({0, -24}, {width, CostSize.y}), CostGap);
     for (std::size_t row = 0; row <= materials.size(); ++row)
         panel.itemNeeds.emplace_back(AddCost(costs, Sized(CostSize)));
@@ -102,7 +102,7 @@ UiNotEnough& BuildUiNotEnough(Object& layer) {
     panel.itemExpand = AddCost(window, Docked(Anchor::Left, {46, -12}, CostSize));
     panel.txtName = Value(window, "txtName", At({100, 80}, {290, 44}), Theme::Subtitle.Sized(34));
     Text(window, "Explanation", "Buy it with diamonds, or watch a video to get one.", At({100, 6}, {290, 100}),
-         Body.Sized(22).Wrapped());
+         Regular.Sized(22).Wrapped());
     TextButton(window, On<&UiNotEnough::Btn_BuyAds_Click>(panel), "Free", At({100, -90}, {220, 72}), Hue::Green,
                "ui/icons/video");
     return panel;

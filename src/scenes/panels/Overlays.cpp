@@ -72,7 +72,7 @@ void AddToast(Object& layer) {
     toast.horizontalLayoutGroup->padding = {20, 0, 28, 0};
     content.Add<ContentSizeFitter>(ContentSizeFitter::Fit::Width);
     toast.iconImage = Icon(content, "iconImage", "ui/icons/info", Sized({48, 48}));
-    toast.message = Value(content, "message", Sized({200, 48}), Body.Sized(26));
+    toast.message = Value(content, "message", Sized({200, 48}), Regular.Sized(26));
     toast.message->Owner().Add<ContentSizeFitter>(ContentSizeFitter::Fit::Width);
 
     toast.iconLoading = Sprite::Named("ui/icons/loading");
@@ -94,7 +94,7 @@ void AddMessageBox(Object& layer) {
     Object& window = Picture(root, "Window", "ui/panel", Sized({720, 400})).Owner();
     PopIn(window, *box.anim);
     box.title = Ribbon(window, {}, 520);
-    box.message = Value(window, "message", Filling({48, 56, 48, 120}), Body.Wrapped());
+    box.message = Value(window, "message", Filling({48, 56, 48, 120}), Regular.Wrapped());
 
     Object& buttons = Row(window, "Buttons", Docked(Anchor::Bottom, {0, 40}, {600, 68}), 24);
     box.cancelButton = TextButton(buttons, {"cancelButton"}, "Cancel", Sized({220, 68}), Hue::Grey);

@@ -36,7 +36,7 @@ ItemDrag& AddEntry(Object& bubble, int column) {
     entry.icon = Icon(card, "icon", "", At({0, 4}, {90, 90}));
     entry.objInfo = Icon(card, "objInfo", "ui/icons/info", Docked(Anchor::TopLeft, {1, -1}, {28, 28})).Owner();
     entry.objCount = Picture(card, "objCount", "ui/pill", Docked(Anchor::BottomRight, {3, -5}, {56, 32})).Owner();
-    entry.txtCount = Value(*entry.objCount, "txtCount", Filling(Margins::Sides(5, 0)), Body.Sized(21));
+    entry.txtCount = Value(*entry.objCount, "txtCount", Filling(Margins::Sides(5, 0)), Regular.Sized(21));
     entry.txtDesFood =
         Text(card, "txtDesFood", "Feed", At(Anchor::Top, {0, 14}, {104, 28}), Outlined.Sized(22)).Owner();
     return entry;
@@ -63,7 +63,7 @@ void AddRequirements(UiSuggestions& panel, Object& bubble) {
     // It lies over the tapped object, which must stay within reach.
     root.Add<AlphaGroup>().blocksPointer = false;
     auto& requirements = root.Add<UiRequirements>();
-    requirements.txtName = Value(root, "txtName", Filling({14, 10, 14, 120}), Body.Sized(26));
+    requirements.txtName = Value(root, "txtName", Filling({14, 10, 14, 120}), Regular.Sized(26));
     requirements.content = Row(root, "content", Filling({.top = 50, .bottom = 18}), RequirementGap);
     requirements.itemShowRequirement = {"ItemShowRequirement", BuildRequirementRow};
     panel.uiRequirements = requirements;

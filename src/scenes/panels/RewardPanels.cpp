@@ -14,7 +14,6 @@ namespace {
 
 constexpr int OverCanvas = 50;
 constexpr int Minutes = 60;
-constexpr Color DeepBlue = Color::Hex(0x17558a);
 
 void AddRays(Object& parent, Vec2 position, float size, Color tint = Color::White()) {
     Image& rays = Icon(parent, "Rays", "ui/rays", At(position, {size, size}));
@@ -60,7 +59,7 @@ void BuildItemLevelUp(Object& root) {
 
 void AddUnlocks(UiLevelUp& panel, Object& window) {
     constexpr Vec2 ListSize{756, 104};
-    panel.txtDes3 = Value(window, "txtDes3", At({0, 148}, {600, 40}), Body.Sized(28));
+    panel.txtDes3 = Value(window, "txtDes3", At({0, 148}, {600, 40}), Regular.Sized(28));
     ScrollView& list = ScrollList(window, "scrollView", At({0, 70}, ListSize), Axis::Horizontal, 8);
     panel.scrollView = list.Owner();
     panel.content = list.Content().Owner();
@@ -75,7 +74,7 @@ void AddLevelStar(UiLevelUp& panel, Vec2 position) {
     AddPrize(badge, "Left", "ui/icons/star_gold", At({-128, -34}, {84, 84}));
     AddPrize(badge, "Right", "ui/icons/star_gold", At({128, -34}, {84, 84}));
     Object& star = AddPrize(badge, "Star", "ui/icons/star", Filling()).Owner();
-    panel.txtNumber = Value(star, "txtNumber", At({0, -8}, {110, 90}), Outlined.Sized(70).Edged(DeepBlue));
+    panel.txtNumber = Value(star, "txtNumber", At({0, -8}, {110, 90}), Outlined.Sized(70).Edged(Palette::DeepBlue));
     panel.uIAnimation->OnStart().Connect(&badge, [&badge] {
         Tweens::Kill(badge);
         badge.SetLocalScale(0.1f);
@@ -92,11 +91,11 @@ void BuildItemAchievement(Object& root) {
     Object& medal = Icon(root, "Medal", "ui/button_round", Docked(Anchor::Left, {12, 1}, {88, 88})).Owner();
     item.icon = Icon(medal, "icon", {}, Filling(Margins::All(12)));
     item.txtName =
-        Value(root, "txtName", Docked(Anchor::Left, {114, 20}, {390, 38}), Body.Sized(28).Aligned(Anchor::Left));
+        Value(root, "txtName", Docked(Anchor::Left, {114, 20}, {390, 38}), Regular.Sized(28).Aligned(Anchor::Left));
     item.txtDes = Value(root, "txtDes", Docked(Anchor::Left, {114, -18}, {390, 32}), Note.Aligned(Anchor::Left));
-    item.txtExp = PriceTag(root, "txtExp", "ui/icons/star", Docked(Anchor::Right, {-236, 22}, {110, 38}), Body).value;
+    item.txtExp = PriceTag(root, "txtExp", "ui/icons/star", Docked(Anchor::Right, {-236, 22}, {110, 38}), Regular).value;
     item.txtDiamond =
-        PriceTag(root, "txtDiamond", "ui/icons/diamond", Docked(Anchor::Right, {-236, -20}, {110, 38}), Body).value;
+        PriceTag(root, "txtDiamond", "ui/icons/diamond", Docked(Anchor::Right, {-236, -20}, {110, 38}), Regular).value;
     for (const Label* amount : {item.txtExp, item.txtDiamond})
         amount->Owner().Parent()->Get<HorizontalLayout>().alignment = Anchor::Left;
 
@@ -138,7 +137,7 @@ ItemVideoReward& AddOfferRow(Object& row, const ItemVideo& offer) {
     AddRays(card, {0, 66}, 204, isDiamond ? Palette::Sky : Palette::Gold);
     item.icon = Icon(card, "icon", {}, At({0, 66}, {148, 148}));
     item.txtCoin = PriceTag(card, "txtCoin", isDiamond ? "ui/icons/diamond" : "ui/icons/coin", At({0, -56}, {190, 46}),
-                            Body.Sized(34))
+                            Regular.Sized(34))
                        .value;
     item.txtCountAds = Value(card, "txtCountAds", Docked(Anchor::TopRight, {-12, -8}, {70, 34}),
                              Outlined.Sized(26).Aligned(Anchor::Right));
@@ -166,10 +165,10 @@ UiLevelUp& BuildUiLevelUp(Object& layer) {
     AddUnlocks(panel, window);
 
     Object& reward = Card(window, "Reward", At({0, -42}, {572, 80})).Owner();
-    Text(reward, "Caption", "Reward", At({-178, 0}, {180, 44}), Body.Sized(28).Tinted(Palette::Soil));
-    panel.txtCoin = PriceTag(reward, "txtCoin", "ui/icons/coin", At({10, 0}, {180, 56}), Body.Sized(38)).value;
+    Text(reward, "Caption", "Reward", At({-178, 0}, {180, 44}), Regular.Sized(28).Tinted(Palette::Soil));
+    panel.txtCoin = PriceTag(reward, "txtCoin", "ui/icons/coin", At({10, 0}, {180, 56}), Regular.Sized(38)).value;
     panel.txtDiamond =
-        PriceTag(reward, "txtDiamond", "ui/icons/diamond", At({190, 0}, {160, 56}), Body.Sized(38)).value;
+        PriceTag(reward, "txtDiamond", "ui/icons/diamond", At({190, 0}, {160, 56}), Regular.Sized(38)).value;
     TextButton(window, On<&UiLevelUp::Btn_Take_Click>(panel), "Take", At({-150, -144}, {272, 80}));
     TextButton(window, On<&UiLevelUp::Btn_TakeX2_Click>(panel), "Take x2", At({150, -144}, {272, 80}), Hue::Gold,
                "ui/icons/video");

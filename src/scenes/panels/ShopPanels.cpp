@@ -29,10 +29,10 @@ void BuildRow(Object& root) {
 
     row.objUnLock = Group(card, "objUnLock");
     row.txtPrice = PriceTag(*row.objUnLock, "txtPrice", "ui/icons/coin", At(Anchor::BottomLeft, {52, 28}, {100, 28}),
-                            Body.Sized(22))
+                            Regular.Sized(22))
                        .value;
     row.txtExp = PriceTag(*row.objUnLock, "txtExp", "ui/icons/star", At(Anchor::BottomRight, {-44, 28}, {80, 24}),
-                          Body.Sized(18))
+                          Regular.Sized(18))
                      .value;
 
     row.objLock = Picture(card, "objLock", "ui/card_locked", Filling({.top = 40})).Owner();
@@ -40,7 +40,7 @@ void BuildRow(Object& root) {
     row.txtLevelLock =
         Value(*row.objLock, "txtLevelLock", Docked(Anchor::Bottom, {0, 10}, {176, 36}), Outlined.Sized(20));
 
-    row.txtName = Value(card, "txtName", Docked(Anchor::Top, {0, -6}, {178, 34}), Body.Sized(22));
+    row.txtName = Value(card, "txtName", Docked(Anchor::Top, {0, -6}, {178, 34}), Regular.Sized(22));
     row.txtCount = Value(card, "txtCount", Docked(Anchor::TopRight, {-8, -42}, {90, 28}),
                          Outlined.Sized(18).Aligned(Anchor::Right));
 

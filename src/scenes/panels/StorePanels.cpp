@@ -57,7 +57,7 @@ void BuildItemProduct(Object& root) {
     root.Add<Image>(Sprite::Named("ui/card"));
     Pressable(root, On<&ItemProduct::On_Item_Click>(item));
     item.icon = Icon(root, "icon", {}, At({0, 15}, {88, 88}));
-    item.txtCount = Value(root, "txtCount", Docked(Anchor::Bottom, {0, 8}, {104, 34}), Body.Sized(28));
+    item.txtCount = Value(root, "txtCount", Docked(Anchor::Bottom, {0, 8}, {104, 34}), Regular.Sized(28));
 }
 
 FillProgressBar& AddFillBar(Object& window, const Spot& spot) {
@@ -87,7 +87,7 @@ void AddGoods(UISiloStorage& panel, Object& window) {
 
     panel.objEmpty = Group(shelf, "objEmpty");
     Icon(*panel.objEmpty, "Crate", "ui/icons/crate", At({0, 24}, {110, 110}));
-    Text(*panel.objEmpty, "Caption", "Empty", At({0, -60}, {300, 40}), Body.Sized(30));
+    Text(*panel.objEmpty, "Caption", "Empty", At({0, -60}, {300, 40}), Regular.Sized(30));
 }
 
 /// The store itself, over the button that upgrades it. No button of the upgrade popup may lie where this one does, or a
@@ -144,7 +144,7 @@ UiUpgradeSiloStorage& BuildUiUpgradeSiloStorage(Object& layer) {
 
     Object& offer = Group(window, "Offer", Filling({296, 64, 44, 34}));
     Text(offer, "Caption", "Capacity", Docked(Anchor::TopLeft, {4, 0}, {140, 48}),
-         Body.Sized(28).Aligned(Anchor::Left));
+         Regular.Sized(28).Aligned(Anchor::Left));
     panel.fillProgress = ProgressBar(offer, "fillProgress", Docked(Anchor::TopRight, {}, {410, 48}));
     panel.txtCountUpgrade = Value(panel.fillProgress->Owner(), "txtCountUpgrade", Filling(), Outlined);
     panel.tfConten = Row(offer, "tfConten", Filling({0, 62, 0, 90}), 14);

@@ -29,7 +29,7 @@ Object& AddSettingRow(Object& column, const std::string& name, std::string_view 
     Object& row = Card(column, name, Sized({604, 76})).Owner();
     Icon(row, "Icon", icon, Docked(Anchor::Left, {14, 0}, {56, 56}));
     Localized(row, "Caption", "base_" + name, Docked(Anchor::Left, {84, 0}, {180, 44}),
-              Body.Sized(27).Aligned(Anchor::Left));
+              Regular.Sized(27).Aligned(Anchor::Left));
     return row;
 }
 
@@ -46,13 +46,13 @@ template <class Stored = UIToggle>
 Toggle& AddStoredSwitch(Object& row, std::string name) {
     Toggle& toggle = AddSwitch(row, std::move(name), Docked(Anchor::Right, {-16, 0}, SwitchSize), true);
     toggle.Owner().Add<Stored>().status = Localized(row, "status", {}, Docked(Anchor::Right, {-134, 0}, {190, 40}),
-                                                    Body.Tinted(Palette::Soil).Aligned(Anchor::Right));
+                                                    Regular.Tinted(Palette::Soil).Aligned(Anchor::Right));
     return toggle;
 }
 
 void AddQuality(Object& row, QualityManager& manager) {
     manager.qualityStatus = Localized(row, "qualityStatus", {}, Docked(Anchor::Right, {-212, 0}, {128, 40}),
-                                      Body.Tinted(Palette::Soil).Aligned(Anchor::Right));
+                                      Regular.Tinted(Palette::Soil).Aligned(Anchor::Right));
     // Unseen, and higher than the track, to catch a finger.
     Object& root = Group(row, "graphicSlider", Docked(Anchor::Right, {-6, 0}, {204, 64}))
                        .Add<Image>(Sprite{}, Color::Clear())
@@ -75,7 +75,7 @@ void AddLanguage(Object& row) {
     RoundButton(row, {"PreviousLanguage", &row, [] { LocalizedManager::NextLanguage(-1); }}, "ui/icons/arrow_left",
                 Docked(Anchor::Right, {-262, 0}, {60, 60}));
     LocalizedManager::currentName =
-        Value(row, "currentName", Docked(Anchor::Right, {-80, 0}, {178, 44}), Body.Sized(26));
+        Value(row, "currentName", Docked(Anchor::Right, {-80, 0}, {178, 44}), Regular.Sized(26));
     RoundButton(row, {"NextLanguage", &row, [] { LocalizedManager::NextLanguage(1); }}, "ui/icons/arrow_right",
                 Docked(Anchor::Right, {-16, 0}, {60, 60}));
 }
@@ -92,7 +92,7 @@ void AddLogPanel(DebugMode& debug, Object& window) {
     debug.logPanel = Picture(window, "logPanel", "ui/card", Filling({30, 56, 30, 28})).Owner();
     debug.logPanel->SetActive(false);
     Object& lines = ScrollList(*debug.logPanel, "Lines", Filling(Margins::All(14)), Axis::Vertical).Content().Owner();
-    debug.textLog = Value(lines, "textLog", Sized({590, 0}), Body.Sized(18).Aligned(Anchor::TopLeft).Wrapped());
+    debug.textLog = Value(lines, "textLog", Sized({590, 0}), Regular.Sized(18).Aligned(Anchor::TopLeft).Wrapped());
     debug.textLog->Owner().Add<ContentSizeFitter>(ContentSizeFitter::Fit::Height);
 }
 
@@ -101,7 +101,7 @@ DebugMode& AddDebugMode(Object& window) {
     auto& debug = root.Add<DebugMode>();
     Object& side = Picture(root, "debugGroup", "ui/panel", At(Anchor::Right, {148, 0}, {280, 360})).Owner();
     const auto addSwitchRow = [&side](std::string name, std::string caption, float y) -> Toggle& {
-        Text(side, "Caption", std::move(caption), At({-56, y}, {104, 40}), Body.Aligned(Anchor::Left));
+        Text(side, "Caption", std::move(caption), At({-56, y}, {104, 40}), Regular.Aligned(Anchor::Left));
         return AddSwitch(side, std::move(name), At({58, y}, SwitchSize), false);
     };
     debug.debugModeToggle = addSwitchRow("debugModeToggle", "Debug", 112);
@@ -150,13 +150,13 @@ UiExit& BuildUiExit(Object& layer) {
     const PopupParts popup = Popup(panel, "Exit Game", {580, 400}, On<&UiExit::Hide>(panel));
     Object& window = popup.window;
     Icon(window, "Door", "ui/icons/exit", At({0, 76}, {116, 116}));
-    Text(window, "Question", "Do you want to leave the game?", At({0, -20}, {500, 60}), Body.Sized(28));
+    Text(window, "Question", "Do you want to leave the game?", At({0, -20}, {500, 60}), Regular.Sized(28));
     TextButton(window, On<&UiExit::Btn_Yes_Click>(panel), "Yes", At(Anchor::Bottom, {-120, 82}, {210, 74}), Hue::Red);
     TextButton(window, {"Btn_No_Click", &panel, [&panel] { panel.Hide(); }}, "No",
                At(Anchor::Bottom, {120, 82}, {210, 74}));
 
     panel.objThank = Card(window, "objThank", Filling({30, 54, 30, 30})).Owner();
     Icon(*panel.objThank, "Heart", "ui/icons/heart", At({0, 44}, {130, 130}));
-    Text(*panel.objThank, "Thanks", "Thank you for playing!", At({0, -64}, {480, 60}), Body.Sized(30));
+    Text(*panel.objThank, "Thanks", "Thank you for playing!", At({0, -64}, {480, 60}), Regular.Sized(30));
     return panel;
 }

@@ -19,9 +19,8 @@ namespace {
 constexpr float Line = -45;
 /// Halfway between the camera's places at home and at the harbor.
 constexpr float HarborBoundary = -3;
-constexpr int OverCanvas = 100;
+constexpr int OverTopBar = 100;
 constexpr int PooledEffects = 2;
-constexpr Color DeepBlue = Color::Hex(0x17558a);
 
 /// Pieces that burst out, hang for a moment and dart to their counter. The wallet sets their size and speed.
 Template FlyingPieces(ObjectPool& pool, const char* name, const char* sprite) {
@@ -37,7 +36,7 @@ Template FlyingPieces(ObjectPool& pool, const char* name, const char* sprite) {
                                                                      .sizeOverLife = {0.4f, 1.1f, 1, 1, 1, 0.9f, 0.7f},
                                                                      .alphaOverLife = {1}});
             system.sortingLayer = SortingLayer::Canvas;
-            system.sortingOrder = OverCanvas;
+            system.sortingOrder = OverTopBar;
             auto& flight = root.Add<ParticleLockAt>();
             flight.lockAtTime = 0.65f;
             flight.distanceToKill = 0.1f;
@@ -53,7 +52,7 @@ void AddLevel(UIMainScreen& screen, CoinManager& wallet) {
     screen.txtExpLevel =
         Value(*screen.fillExp->Owner().Parent(), "txtExpLevel", Filling({26, 0, 10, 0}), Outlined.Sized(23));
     Image& star = Icon(bar, "iconScaleExp", "ui/icons/star", At(Anchor::TopLeft, {54, Line - 1}, {92, 92}));
-    screen.txtLevel = Value(star.Owner(), "txtLevel", At({0, -3}, {52, 44}), Outlined.Sized(32).Edged(DeepBlue));
+    screen.txtLevel = Value(star.Owner(), "txtLevel", At({0, -3}, {52, 44}), Outlined.Sized(32).Edged(Palette::DeepBlue));
 
     wallet.iconScaleExp = star;
     wallet.targetExp = star.Owner();

@@ -14,6 +14,7 @@ inline constexpr Color Soil = Color::Hex(0xa0672f);
 inline constexpr Color Red = Color::Hex(0xe2503c);
 inline constexpr Color Gold = Color::Hex(0xffd23f);
 inline constexpr Color Sky = Color::Hex(0x5cc4f7);
+inline constexpr Color DeepBlue = Color::Hex(0x17558a);
 /// Over the game, behind a popup.
 inline constexpr Color Dim = Color::Hex(0x1d1208, 0.55f);
 
@@ -24,7 +25,7 @@ namespace Theme {
 /// A text shrinks to fit its rectangle, but never below this.
 inline constexpr float SmallestText = 18;
 
-/// `Body.Sized(30).Aligned(Anchor::Left).Wrapped()`.
+/// `Regular.Sized(30).Aligned(Anchor::Left).Wrapped()`.
 struct TextLook {
     TextStyle style;
     Color color;
@@ -54,9 +55,9 @@ struct TextLook {
 };
 
 // Brown, for cream.
-inline constexpr TextLook Body{{.size = 24, .minSize = SmallestText}, Palette::Ink};
-inline constexpr TextLook Subtitle = Body.Sized(30);
-inline constexpr TextLook Note = Body.Sized(20).Tinted(Palette::Soil);
+inline constexpr TextLook Regular{{.size = 24, .minSize = SmallestText}, Palette::Ink};
+inline constexpr TextLook Subtitle = Regular.Sized(30);
+inline constexpr TextLook Note = Regular.Sized(20).Tinted(Palette::Soil);
 // White with an outline, for pictures and buttons.
 inline constexpr TextLook Outlined{{.size = 28, .minSize = SmallestText, .outline = 3}, Color::White()};
 inline constexpr TextLook Title = Outlined.Sized(34);

@@ -142,7 +142,7 @@ Amount PillCounter(Object& parent, std::string name, std::string_view icon, cons
     Object& root = pill.Owner();
     const float side = HeightOf(root) * 1.36f;
     return {root, Icon(root, "Icon", icon, At(Anchor::Left, {12, 0}, {side, side})),
-            Value(root, std::move(name), Filling({side / 2 + 14, 0, 18, 0}), Body.Sized(28).Aligned(Anchor::Right))};
+            Value(root, std::move(name), Filling({side / 2 + 14, 0, 18, 0}), Regular.Sized(28).Aligned(Anchor::Right))};
 }
 
 Image& ProgressBar(Object& parent, std::string name, const Spot& spot, Hue hue) {

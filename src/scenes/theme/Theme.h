@@ -51,9 +51,9 @@ Image& Icon(Object& parent, std::string name, std::string_view sprite, const Spo
 Image& Badge(Object& parent, std::string name);
 
 /// A fixed text, translated whenever it is shown.
-Label& Text(Object& parent, std::string name, std::string english, const Spot& spot, const TextLook& look = Body);
+Label& Text(Object& parent, std::string name, std::string english, const Spot& spot, const TextLook& look = Regular);
 /// A text that the game writes.
-Label& Value(Object& parent, std::string name, const Spot& spot, const TextLook& look = Body);
+Label& Value(Object& parent, std::string name, const Spot& spot, const TextLook& look = Regular);
 
 /// An icon and the number beside it; `root` holds both.
 struct Amount {

@@ -26,7 +26,6 @@ constexpr float StoneMass = 12;
 constexpr float CannonPower = 800;
 constexpr float CoinRadius = 0.2f;
 constexpr Color Soot = Color::Hex(0x77707a);
-constexpr Color Dust = Color::Hex(0xf3e3bd);
 
 /// A box that stands on the origin.
 Shape Standing(Vec2 size) { return Shape::Rectangle(size, {0, size.y / 2}); }
@@ -133,7 +132,7 @@ void BuildWall(Object& object, const Json& /*piece*/) {
     AddWeight(object, "", Standing({1.16f, 1.2f}), StoneMass).hasFixedRotation = true;
     MNG2_Tuong& wall = object.Add<MNG2_Tuong>();
     wall.skeleton = object.Add<Rig>("rescue_wall", RescueOrder::Weight - 1);
-    wall.effectKhoiden = AddPuff(object, "effectKhoiden", {0, 0.3f}, Dust).Owner();
+    wall.effectKhoiden = AddPuff(object, "effectKhoiden", {0, 0.3f}, RescueDust).Owner();
 }
 
 void BuildBait(Object& bait, const Json& /*piece*/) {

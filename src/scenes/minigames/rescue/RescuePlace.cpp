@@ -22,7 +22,6 @@ constexpr float DeckThickness = 0.15f;
 constexpr Color RiverShade = Color::Hex(0x8a8078);
 /// Sets an ornament back, so that it is not taken for an obstacle.
 constexpr Color BackShade = Color::Hex(0xc4b8b8);
-constexpr Color Dust = Color::Hex(0xf3e3bd);
 
 /// A plugged river is as deep as its block is tall; any other hides whatever sinks in it.
 struct RiverSize {
@@ -83,7 +82,7 @@ void AddBridge(Object& place, const Json& kind, Vec2 at, float width) {
     if (kind.Text() == "drawbridge") {
         bridge.Add<MNG2_CauLv4>().skeleton = bridge.Add<Rig>("rescue_drawbridge", RescueOrder::Foe + 1);
     } else if (kind.Text() == "plug") {
-        bridge.Add<MNG2_CauLv16>().khoi = AddPuff(bridge, "khoi", {}, Dust).Owner();
+        bridge.Add<MNG2_CauLv16>().khoi = AddPuff(bridge, "khoi", {}, RescueDust).Owner();
     } else if (kind.Text() == "footbridge") {
         deck.isTrigger = false;
         bridge.Add<Rig>("rescue_footbridge", RescueOrder::Foe + 1);

@@ -33,6 +33,8 @@ enum : int {
 
 /// The height of the walking surface in every level.
 constexpr float RescueGround = -3;
+/// What a wall or a bridge leaves in the air as it goes.
+constexpr Color RescueDust = Color::Hex(0xf3e3bd);
 
 void AddRescuePlace(Object& root, const Json& level);
 
