@@ -17,7 +17,7 @@ void AddTab(Object& strip, TabName tabName, std::string caption, std::string_vie
     const TabParts parts = Tab(strip, {std::string(NameOf(tabName))}, icon, {168, 72});
     Object& root = parts.button.Owner();
     Docked(Anchor::Left, {14, -4}, {52, 52})(UiRect::Of(*root.FindChild("Icon")));
-    Text(root, "Caption", std::move(caption), Filling({66, 14, 12, 6}), Body.Sized(28));
+    Text(root, "Caption", std::move(caption), Filling({66, 14, 12, 6}), Regular.Sized(28));
 
     auto& tab = root.Add<ButtonTab>();
     tab.select = parts.select;
@@ -42,7 +42,7 @@ void AddGoods(ItemMarket& item) {
 
     Object& price = Picture(face, "Price", "ui/pill", Docked(Anchor::Bottom, {0, 8}, {164, 48})).Owner();
     item.txtCoinProduct =
-        PriceTag(price, "txtCoinProduct", "ui/icons/coin", Filling({8, 7, 8, 7}), Body.Sized(26)).value;
+        PriceTag(price, "txtCoinProduct", "ui/icons/coin", Filling({8, 7, 8, 7}), Regular.Sized(26)).value;
 }
 
 ItemMarket& AddSlot(Object& shelf) {
@@ -53,12 +53,12 @@ ItemMarket& AddSlot(Object& shelf) {
 
     item.objSold = AddFace(*item.objActive, "objSold", "ui/card_done", On<&ItemMarket::OnItem_Click>(item));
     Icon(*item.objSold, "Icon", "ui/icons/check", At({0, 24}, {80, 80}));
-    Text(*item.objSold, "Caption", "Sold", At({0, -48}, {180, 40}), Body.Sized(28));
+    Text(*item.objSold, "Caption", "Sold", At({0, -48}, {180, 40}), Regular.Sized(28));
 
     item.objEmpty = AddFace(*item.objActive, "objEmpty", "ui/card", On<&ItemMarket::OnEmpty_Click>(item));
     Icon(*item.objEmpty, "Crate", "ui/icons/crate", At({0, 24}, {92, 92}));
     Icon(*item.objEmpty, "Plus", "ui/icons/plus", At({40, 2}, {52, 52}));
-    Text(*item.objEmpty, "Caption", "Sell", At({0, -52}, {180, 40}), Body.Sized(28));
+    Text(*item.objEmpty, "Caption", "Sell", At({0, -52}, {180, 40}), Regular.Sized(28));
 
     item.objLock = Picture(root, "objLock", "ui/card_dark", Filling()).Owner();
     Icon(*item.objLock, "Icon", "ui/icons/lock", At({0, 36}, {76, 76}));
@@ -73,9 +73,10 @@ void AddTimeStrip(UiMarket& panel, Object& window) {
     Object& strip = Card(window, "objTime", spot).Owner();
     panel.objTime = strip;
     Icon(strip, "Icon", "ui/icons/clock", Docked(Anchor::Left, {14, 0}, {56, 56}));
-    panel.txtDesTime = Value(strip, "txtDesTime", Docked(Anchor::Left, {82, 0}, {400, 44}), Body.Aligned(Anchor::Left));
+    panel.txtDesTime =
+        Value(strip, "txtDesTime", Docked(Anchor::Left, {82, 0}, {400, 44}), Regular.Aligned(Anchor::Left));
     panel.txtTime =
-        Value(strip, "txtTime", Docked(Anchor::Right, {-196, 0}, {210, 48}), Theme::Heading.Aligned(Anchor::Right));
+        Value(strip, "txtTime", Docked(Anchor::Right, {-196, 0}, {210, 48}), Theme::Subtitle.Aligned(Anchor::Right));
     panel.txtDiamond = PriceButton(strip, On<&UiMarket::Btn_SpeedUp_Click>(panel), "txtDiamond", "ui/icons/diamond",
                                    Docked(Anchor::Right, {-6, 0}, {170, 62}), Hue::Blue)
                            .price;
@@ -83,7 +84,7 @@ void AddTimeStrip(UiMarket& panel, Object& window) {
     panel.objEmpty = Card(window, "objEmpty", spot).Owner();
     Icon(*panel.objEmpty, "Icon", "ui/icons/shop", Docked(Anchor::Left, {14, 0}, {56, 56}));
     Text(*panel.objEmpty, "Caption", "Tap a crate to sell goods, or coins to collect them.", Filling({82, 4, 20, 4}),
-         Body.Aligned(Anchor::Left));
+         Regular.Aligned(Anchor::Left));
 }
 
 }  // namespace
@@ -111,14 +112,14 @@ UiMarket& BuildUiMarket(Object& layer) {
 InfoMarket& BuildInfoMarket(Object& window, const Spot& spot) {
     Object& card = Card(window, "InfoMarket", spot).Owner();
     auto& info = card.Add<InfoMarket>();
-    info.txtName = Value(card, "txtName", Docked(Anchor::Top, {0, -6}, {244, 40}), Body.Sized(26));
+    info.txtName = Value(card, "txtName", Docked(Anchor::Top, {0, -6}, {244, 40}), Regular.Sized(26));
     info.objEmpty = Icon(card, "objEmpty", "ui/icons/basket", At({0, -10}, {150, 150})).Owner();
 
     Object& picked = Group(card, "objActive");
     info.objActive = picked;
     info.icon = Icon(picked, "icon", {}, At({0, 76}, {88, 88}));
     RoundButton(picked, On<&InfoMarket::Btn_Subtract_Click>(info), "ui/icons/minus", At({-92, 0}, {60, 60}));
-    info.txtCount = Value(picked, "txtCount", Sized({120, 44}), Body.Sized(28));
+    info.txtCount = Value(picked, "txtCount", Sized({120, 44}), Regular.Sized(28));
     RoundButton(picked, On<&InfoMarket::Btn_Add_Click>(info), "ui/icons/plus", At({92, 0}, {60, 60}));
     info.txtCoin = PriceTag(picked, "txtCoin", "ui/icons/coin", At({0, -58}, {220, 42})).value;
     TextButton(picked, On<&InfoMarket::Btn_Max_Click>(info), "Max", Docked(Anchor::BottomLeft, {10, 12}, {108, 64}),

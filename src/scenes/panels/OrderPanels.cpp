@@ -44,7 +44,7 @@ void BuildItemNeedOrder(Object& root) {
     auto& item = root.Add<ItemNeedOrder>();
     root.Add<Image>(Sprite::Named("ui/card"));
     item.icon = Icon(root, "icon", {}, At({0, 17}, {88, 88}));
-    item.txtCount = Value(root, "txtCount", Docked(Anchor::Bottom, {0, 6}, {128, 36}), Body.Sized(28));
+    item.txtCount = Value(root, "txtCount", Docked(Anchor::Bottom, {0, 6}, {128, 36}), Regular.Sized(28));
     item.tick = AddTick(root, "tick");
     item.color = Palette::Ink;
     item.colorNot = Palette::Red;
@@ -58,8 +58,8 @@ OrderDetails AddDetails(Object& side, const Handler& onSend, const Handler& onDe
     details.contentItemNeed->Add<GridLayout>(NeedSize, Vec2{10}, Columns).alignment = Anchor::Centre;
 
     Object& reward = Group(side, "Reward", Docked(Anchor::Bottom, {0, 77}, {464, 46}));
-    Text(reward, "Caption", "Reward", Docked(Anchor::Left, {6, 0}, {170, 40}), Body.Aligned(Anchor::Left));
-    details.reward = AddReward(reward, At({20, 0}, {140, 44}), At({160, 0}, {130, 44}), Theme::Heading);
+    Text(reward, "Caption", "Reward", Docked(Anchor::Left, {6, 0}, {170, 40}), Regular.Aligned(Anchor::Left));
+    details.reward = AddReward(reward, At({20, 0}, {140, 44}), At({160, 0}, {130, 44}), Theme::Subtitle);
 
     TextButton(side, onDelete, {}, Docked(Anchor::BottomLeft, {}, {104, 72}), Hue::Red, "ui/icons/trash");
     Object& send = TextButton(side, onSend, "Send", Docked(Anchor::BottomRight, {}, {340, 72})).Owner();
@@ -75,7 +75,7 @@ void BuildItemOrder(Object& root) {
     Picture(note, "glow", "ui/card_selected", Filling(Margins::All(-7)));
     Picture(note, "Paper", "ui/paper", Filling());
     Icon(note, "Pin", "ui/pin", At(Anchor::Top, {0, -6}, {28, 28}));
-    item.reward = AddReward(note, At({-6, 16}, {130, 38}), At({-6, -26}, {130, 38}), Body.Sized(26));
+    item.reward = AddReward(note, At({-6, 16}, {130, 38}), At({-6, -26}, {130, 38}), Regular.Sized(26));
     item.tick = AddTick(note, "tick");
     item.anim = root.Add<Animator>("animators/order_note");
     Pressable(root, On<&ItemOrder::On_Item_Click>(item));
@@ -99,12 +99,12 @@ void BuildItemOrderHarbor(Object& root) {
     Object& usable = Group(root, "objActive");
     item.objActive = usable;
     item.icon = Icon(usable, "icon", {}, At({0, 18}, {68, 68}));
-    item.reward = AddReward(usable, At({-33, -36}, {80, 24}), At({41, -36}, {64, 24}), Body.Sized(SmallestText));
+    item.reward = AddReward(usable, At({-33, -36}, {80, 24}), At({41, -36}, {64, 24}), Regular.Sized(SmallestText));
     item.objTick = AddTick(usable, "objTick");
 
     item.objTime = Group(root, "objTime");
     Icon(*item.objTime, "Icon", "ui/icons/hourglass", At({0, 18}, {60, 60}));
-    item.txtTime = Value(*item.objTime, "txtTime", At({0, -34}, {136, 32}), Body.Sized(22));
+    item.txtTime = Value(*item.objTime, "txtTime", At({0, -34}, {136, 32}), Regular.Sized(22));
 }
 
 void AddCoolDown(UiHarbor& panel, Object& window) {
@@ -112,7 +112,7 @@ void AddCoolDown(UiHarbor& panel, Object& window) {
     panel.objDelete = card;
     Icon(card, "Icon", "ui/icons/hourglass", At({0, 140}, {130, 130})).Owner().Add<Animator>("animators/prize");
     Text(card, "Caption", "The next order arrives in", At({0, 36}, {420, 40}));
-    panel.txtTimeDelete = Value(card, "txtTimeDelete", At({0, -16}, {420, 56}), Body.Sized(42));
+    panel.txtTimeDelete = Value(card, "txtTimeDelete", At({0, -16}, {420, 56}), Regular.Sized(42));
     // Clear of where the send and delete buttons are, so that a double tap on one cannot reach the other.
     panel.txtDiamondDelete = PriceButton(card, On<&UiHarbor::Btn_SpeedUpDelete_Click>(panel), "txtDiamondDelete",
                                          "ui/icons/diamond", At({0, -104}, {220, 72}), Hue::Blue)
@@ -127,7 +127,7 @@ void AddShipStrip(UiHarbor& panel, Object& window) {
     Object& away = Card(strip, "objTimeSend", Filling()).Owner();
     panel.objTimeSend = away;
     Text(away, "Caption", "The ship returns in", At({-40, 17}, {270, 28}), Note);
-    panel.txtTime = Value(away, "txtTime", At({-40, -13}, {270, 36}), Body.Sized(28));
+    panel.txtTime = Value(away, "txtTime", At({-40, -13}, {270, 36}), Regular.Sized(28));
     panel.txtDiamond = PriceButton(away, On<&UiHarbor::Btn_SpeedUp_Click>(panel), "txtDiamond", "ui/icons/diamond",
                                    Docked(Anchor::Right, {-6, 0}, {150, 62}), Hue::Blue)
                            .price;
@@ -145,8 +145,8 @@ UiOrder& BuildUiOrder(Object& layer) {
 
     Object& side = Group(window, "Order", SideSpot());
     Icon(side, "Truck", "ui/icons/truck", Docked(Anchor::TopLeft, {6, 10}, {68, 68}));
-    panel.txtNameOrder =
-        Value(side, "txtNameOrder", Docked(Anchor::TopLeft, {86, -2}, {360, 48}), Theme::Heading.Aligned(Anchor::Left));
+    panel.txtNameOrder = Value(side, "txtNameOrder", Docked(Anchor::TopLeft, {86, -2}, {360, 48}),
+                               Theme::Subtitle.Aligned(Anchor::Left));
     panel.details = AddDetails(side, On<&UiOrder::Btn_Send_Click>(panel), On<&UiOrder::Btn_DeleteOrder_Click>(panel));
     return panel;
 }
@@ -161,9 +161,10 @@ UiHarbor& BuildUiHarbor(Object& layer) {
     Object& side = Group(window, "objActive", SideSpot());
     panel.objActive = side;
     Icon(side, "Anchor", "ui/icons/anchor", Docked(Anchor::TopLeft, {6, 0}, {50, 50}));
-    Text(side, "Caption", "Voyage", Docked(Anchor::TopLeft, {66, -2}, {190, 48}), Theme::Heading.Aligned(Anchor::Left));
+    Text(side, "Caption", "Voyage", Docked(Anchor::TopLeft, {66, -2}, {190, 48}),
+         Theme::Subtitle.Aligned(Anchor::Left));
     panel.txtTimeSend =
-        PriceTag(side, "txtTimeSend", "ui/icons/clock", Docked(Anchor::TopRight, {-6, -5}, {190, 42}), Body).value;
+        PriceTag(side, "txtTimeSend", "ui/icons/clock", Docked(Anchor::TopRight, {-6, -5}, {190, 42}), Regular).value;
     panel.details = AddDetails(side, On<&UiHarbor::Btn_Send_Click>(panel), On<&UiHarbor::Btn_DeleteOrder_Click>(panel));
     AddCoolDown(panel, window);
     return panel;

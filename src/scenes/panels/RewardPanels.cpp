@@ -93,7 +93,8 @@ void BuildItemAchievement(Object& root) {
     item.txtName =
         Value(root, "txtName", Docked(Anchor::Left, {114, 20}, {390, 38}), Regular.Sized(28).Aligned(Anchor::Left));
     item.txtDes = Value(root, "txtDes", Docked(Anchor::Left, {114, -18}, {390, 32}), Note.Aligned(Anchor::Left));
-    item.txtExp = PriceTag(root, "txtExp", "ui/icons/star", Docked(Anchor::Right, {-236, 22}, {110, 38}), Regular).value;
+    item.txtExp =
+        PriceTag(root, "txtExp", "ui/icons/star", Docked(Anchor::Right, {-236, 22}, {110, 38}), Regular).value;
     item.txtDiamond =
         PriceTag(root, "txtDiamond", "ui/icons/diamond", Docked(Anchor::Right, {-236, -20}, {110, 38}), Regular).value;
     for (const Label* amount : {item.txtExp, item.txtDiamond})

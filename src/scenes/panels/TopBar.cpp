@@ -52,7 +52,8 @@ void AddLevel(UIMainScreen& screen, CoinManager& wallet) {
     screen.txtExpLevel =
         Value(*screen.fillExp->Owner().Parent(), "txtExpLevel", Filling({26, 0, 10, 0}), Outlined.Sized(23));
     Image& star = Icon(bar, "iconScaleExp", "ui/icons/star", At(Anchor::TopLeft, {54, Line - 1}, {92, 92}));
-    screen.txtLevel = Value(star.Owner(), "txtLevel", At({0, -3}, {52, 44}), Outlined.Sized(32).Edged(Palette::DeepBlue));
+    screen.txtLevel =
+        Value(star.Owner(), "txtLevel", At({0, -3}, {52, 44}), Outlined.Sized(32).Edged(Palette::DeepBlue));
 
     wallet.iconScaleExp = star;
     wallet.targetExp = star.Owner();
