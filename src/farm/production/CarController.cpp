@@ -19,8 +19,8 @@ constexpr std::string_view IsRun = "isRun";
 constexpr std::string_view IsCarback = "isCarback";
 constexpr std::string_view IsClick = "isClick";
 // The reward of the current or the last trip.
-constexpr std::string_view CoinKey = "coinOrder";
-constexpr std::string_view ExpKey = "expOrder";
+constexpr std::string_view TruckCoinKey = "coinOrder";
+constexpr std::string_view TruckExpKey = "expOrder";
 
 bool IsSet(std::string_view flag) { return Prefs::GetInt(flag) == 1; }
 
@@ -51,8 +51,8 @@ void CarController::TruckGoods(const OrderData& orderData) {
     const OrderData sent = orderData;
     if (IsSet(IsClick)) CarRceiveGold();
 
-    Prefs::SetInt(CoinKey, sent.coin);
-    Prefs::SetInt(ExpKey, sent.exp);
+    Prefs::SetInt(TruckCoinKey, sent.coin);
+    Prefs::SetInt(TruckExpKey, sent.exp);
     Prefs::SetInt(IsRun, 1);
     DataManager::OrderAsset()->PustOrder(sent.name);
 
@@ -93,8 +93,8 @@ void CarController::PointerUp() {
 void CarController::CarRceiveGold() {
     ShowOnly(*CarIdle);
     Prefs::SetInt(IsClick, 0);
-    CoinManager::AddCoin(Prefs::GetInt(CoinKey), &Owner());
-    CoinManager::AddExp(Prefs::GetInt(ExpKey), &Owner());
+    CoinManager::AddCoin(Prefs::GetInt(TruckCoinKey), &Owner());
+    CoinManager::AddExp(Prefs::GetInt(TruckExpKey), &Owner());
     particle->Play();
     BonusMaterial::DrawSupply("Car claim", Owner().Position());
     ShowRewardWaiting(false);

@@ -16,8 +16,8 @@ namespace {
 
 constexpr const char* IsRunKey = "isRun_ship";
 constexpr const char* IsCompliteKey = "isCompliteOrder_ship";
-constexpr const char* CoinKey = "coinOrder_ship";
-constexpr const char* ExpKey = "expOrder_ship";
+constexpr const char* ShipCoinKey = "coinOrder_ship";
+constexpr const char* ShipExpKey = "expOrder_ship";
 
 constexpr float LoadingSeconds = 1;
 /// Of coins and of experience, while the test switch is on.
@@ -46,8 +46,8 @@ void ShipController::OnShipStarHandle(const OrderHarborData& order) {
     if (isRun()) return UIToast::Show("Ship is shipping orders!", Sprite::Named("ui/icons/ship"));
 
     // The whole trip is stored in the frame that takes the goods, so no end of the run can part them.
-    Prefs::SetInt(Key(CoinKey), sent.coin);
-    Prefs::SetInt(Key(ExpKey), sent.exp);
+    Prefs::SetInt(Key(ShipCoinKey), sent.coin);
+    Prefs::SetInt(Key(ShipExpKey), sent.exp);
     Prefs::SetInt(Key(IsRunKey), 1);
     DataManager::OrderHarborAsset()->PustOrder(sent);
     PostEvent(EventID::OnResetOrderHarbor, sent);
@@ -97,8 +97,8 @@ void ShipController::ClaimGift() {
     Prefs::SetInt(Key(IsCompliteKey), 0);
     particle->Play();
     ShipIdle();
-    CoinManager::AddCoin(GameShell::IsTest() ? TestReward : Prefs::GetInt(Key(CoinKey)), &Owner());
-    CoinManager::AddExp(GameShell::IsTest() ? TestReward : Prefs::GetInt(Key(ExpKey)), &Owner());
+    CoinManager::AddCoin(GameShell::IsTest() ? TestReward : Prefs::GetInt(Key(ShipCoinKey)), &Owner());
+    CoinManager::AddExp(GameShell::IsTest() ? TestReward : Prefs::GetInt(Key(ShipExpKey)), &Owner());
 }
 
 void ShipController::ShipIdle() {

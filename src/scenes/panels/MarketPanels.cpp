@@ -11,7 +11,7 @@ namespace {
 
 constexpr int SlotColumns = 4;
 constexpr int SlotCount = 8;
-constexpr Vec2 SlotSize{206, 168};
+constexpr Vec2 StallSize{206, 168};
 
 void AddTab(Object& strip, TabName tabName, std::string caption, std::string_view icon) {
     const TabParts parts = Tab(strip, {std::string(NameOf(tabName))}, icon, {168, 72});
@@ -46,7 +46,7 @@ void AddGoods(ItemMarket& item) {
 }
 
 ItemMarket& AddSlot(Object& shelf) {
-    Object& root = Group(shelf, "ItemMarket", Sized(SlotSize));
+    Object& root = Group(shelf, "ItemMarket", Sized(StallSize));
     auto& item = root.Add<ItemMarket>();
     item.objActive = Group(root, "objActive");
     AddGoods(item);
@@ -102,7 +102,7 @@ UiMarket& BuildUiMarket(Object& layer) {
 
     Object& shelf = Picture(popup.window, "Shelf", "ui/board", Docked(Anchor::Top, {0, -54}, {892, 380})).Owner();
     Object& slots = Group(shelf, "Slots", Filling(Margins::All(16)));
-    slots.Add<GridLayout>(SlotSize, Vec2{12}, SlotColumns).alignment = Anchor::TopLeft;
+    slots.Add<GridLayout>(StallSize, Vec2{12}, SlotColumns).alignment = Anchor::TopLeft;
     for (int slot = 0; slot < SlotCount; ++slot) panel.itemMarket.emplace_back(AddSlot(slots));
     panel.DisableAllItem();
     AddTimeStrip(panel, popup.window);
