@@ -1,0 +1,86 @@
+#include "bench/Figures.h"
+#include "bench/FullFarm.h"
+#include "bench/Measurements.h"
+
+namespace {
+
+constexpr int Launches = 9;
+constexpr double WatchSeconds = 10;
+/// For the camera to come to rest, or the window to go.
+constexpr double ReactionSeconds = 1.5;
+
+std::vector<std::string> FarmCommand(const std::string& saveFolder) {
+    return {GAME_PROGRAM, "--variant", "Farm", "--save", saveFolder};
+}
+
+double FirstPicture(const std::vector<std::string>& command) {
+    return WatchedProgram(command).Pictures().front() * MillisecondsPerSecond;
+}
+
+void ReportPace(const WatchedProgram& game, const std::string& view) {
+    const std::size_t first = game.Pictures().size();
+    Sleep(WatchSeconds);
+    const std::vector<double> pictures = game.Pictures();
+    Series gaps;
+    for (std::size_t index = first; index < pictures.size(); ++index) {
+        gaps.Add((pictures[index] - pictures[index - 1]) * MillisecondsPerSecond);
+    }
+    Report::AtLeast(59.5, view + ", pictures a second", MillisecondsPerSecond / gaps.Mean(), "");
+    Report::AtMost(25, view + ", p99 from one to the next", gaps.P99(), "ms");
+}
+
+void ZoomOut(const WatchedProgram& game) {
+    game.Operate("mousemove --window %1 640 360 click --repeat 12 --delay 30 5");
+    Sleep(ReactionSeconds);
+}
+
+double PercentOfACoreMinimised(const WatchedProgram& game) {
+    game.Operate("windowunmap %1");
+    Sleep(ReactionSeconds);
+    const double before = game.ProcessorSeconds();
+    Sleep(WatchSeconds);
+    return (game.ProcessorSeconds() - before) / WatchSeconds * 100;
+}
+
+double PeakMegabytes(const std::vector<std::string>& command) {
+    const WatchedProgram program(command);
+    Sleep(FullFarm::SettleSeconds);
+    return program.PeakMegabytes();
+}
+
+}  // namespace
+
+void MeasureStart() {
+    Report::Heading("From the launch to the first picture");
+    const FullFarm farm(FullFarm::Clock::System);
+    Series empty;
+    Series fresh;
+    Series full;
+    for (int launch = 0; launch < Launches; ++launch) {
+        empty.Add(FirstPicture({EMPTY_WINDOW_PROGRAM}));
+        fresh.Add(FirstPicture({GAME_PROGRAM, "--save", TemporaryFolder().path}));
+        full.Add(FirstPicture(FarmCommand(farm.Folder())));
+    }
+    Report::Note("an empty SDL window", empty.Median(), "ms");
+    Report::Note("a new game", fresh.Median(), "ms");
+    Report::Note("the full farm", full.Median(), "ms");
+    Report::AtMost(2, "a new game against the empty window", fresh.Median() / empty.Median(), "times");
+    Report::AtMost(2, "the full farm against the empty window", full.Median() / empty.Median(), "times");
+}
+
+void MeasurePlaying() {
+    Report::Heading("The game in its window");
+    const double empty = PeakMegabytes({EMPTY_WINDOW_PROGRAM});
+    Report::Note("peak memory of an empty SDL window", empty, "MB");
+    Report::AtMost(75, "starting farm, peak memory above that",
+                   PeakMegabytes(FarmCommand(TemporaryFolder().path)) - empty, "MB");
+
+    const FullFarm farm(FullFarm::Clock::System);
+    const WatchedProgram game(FarmCommand(farm.Folder()));
+    Sleep(FullFarm::SettleSeconds);
+    ReportPace(game, "full farm");
+    ZoomOut(game);
+    ReportPace(game, "zoomed out");
+    Report::AtMost(125, "full farm, peak memory above the empty window's", game.PeakMegabytes() - empty, "MB");
+    Report::AtMost(2, "minimised, share of one core", PercentOfACoreMinimised(game), "%");
+}
