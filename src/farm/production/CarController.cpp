@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "data/Tutorial.h"
 #include "engine/animation/Rig.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/store/Prefs.h"
 #include "engine/tween/WaypointPath.h"
@@ -107,5 +108,6 @@ void CarController::ShowOnly(const Rig& look) {
 
 void CarController::ShowRewardWaiting(bool isWaiting) {
     rewardMark->SetActive(isWaiting);
+    markCollider->SetEnabled(isWaiting);
     for (Object* object : objectBackDisble) object->SetActive(!isWaiting);
 }

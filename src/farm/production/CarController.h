@@ -16,6 +16,8 @@ public:
     Handle<Rig> CarGold;
     /// Shown while the reward waits.
     Handle<Object> rewardMark;
+    /// Lets a tap on the mark count as one on the truck.
+    Handle<Collider> markCollider;
     /// Hidden while the reward waits.
     std::vector<Handle<Object>> objectBackDisble;
     Handle<ParticleSystem> particle;

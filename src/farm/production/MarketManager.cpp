@@ -73,6 +73,8 @@ void MarketManager::Enabled() {
 }
 
 void MarketManager::FirstFrame() {
+    // A launch locks all but the first crop, and the top bar unlocks the rest only after this refill.
+    DataManager::ProductAsset()->LoadItemUnlockProduct();
     if (PlayerPrefSave::IsFirtOpen()) DataManager::MarketAsset()->LoadNewProductBuy();
     for (Object* effect : particleUnlock) effect->SetActive(false);
     LoadMarketSell();

@@ -17,6 +17,8 @@ void OrderManager::Enabled() {
 }
 
 void OrderManager::OpenNewSlots() {
+    // The top bar may not have unlocked the level's products yet.
+    DataManager::ProductAsset()->LoadItemUnlockProduct();
     DataManager::OrderAsset()->LoadNewOrder();
     LoadViewOrder();
 }

@@ -81,9 +81,9 @@ Object& AddTruck(Object& scene, const FarmMap& map) {
     car.CarGold = truck.AddLook("CarGold", "truck");
     car.rewardMark = AddRewardMark(truck.root, "rewardMark", {0.3f, 2}, "ui/icons/coin_sack");
     car.particle = AddBurst(truck.root, "particle", {0.3f, 1}, Effects::Sparkles());
-    // Tall enough to take a tap on the prize.
     truck.root.Add<Collider>(
-        Shape::Polygon({{-1.3f, -0.1f}, {-0.3f, -0.6f}, {1.3f, 0.2f}, {0.9f, 2.5f}, {-0.4f, 2.5f}}), true);
+        Shape::Polygon({{-1.2f, -0.2f}, {-0.3f, -0.6f}, {1.25f, 0.2f}, {1.25f, 1}, {0.4f, 1.4f}, {-1, 0.9f}}), true);
+    car.markCollider = truck.root.Add<Collider>(Shape::Circle(0.65f, car.rewardMark->LocalPosition()), true);
     truck.path.reachedEnd.Connect(&car, &CarController::TruckGold);
     truck.path.reachedStart.Connect(&car, &CarController::TruckGoldEnd);
     return truck.root;

@@ -1,4 +1,3 @@
-#include "engine/ui/Layout.h"
 #include "scenes/panels/TradePanels.h"
 #include "ui/panels/InfoMarket.h"
 #include "ui/panels/ItemMarket.h"
@@ -9,8 +8,7 @@ using namespace Theme;
 
 namespace {
 
-constexpr int SlotColumns = 4;
-constexpr int SlotCount = 8;
+constexpr Vec2i MarketSlotPlaces{4, 2};
 constexpr Vec2 StallSize{206, 168};
 
 void AddTab(Object& strip, TabName tabName, std::string caption, std::string_view icon) {
@@ -101,9 +99,8 @@ UiMarket& BuildUiMarket(Object& layer) {
     AddTab(tabs, TabName::SaleMarket, "Sell", "ui/icons/coin_sack");
 
     Object& shelf = Picture(popup.window, "Shelf", "ui/board", Docked(Anchor::Top, {0, -54}, {892, 380})).Owner();
-    Object& slots = Group(shelf, "Slots", Filling(Margins::All(16)));
-    slots.Add<GridLayout>(StallSize, Vec2{12}, SlotColumns).alignment = Anchor::TopLeft;
-    for (int slot = 0; slot < SlotCount; ++slot) panel.itemMarket.emplace_back(AddSlot(slots));
+    Object& slots = SlotGrid(shelf, "Slots", MarketSlotPlaces, StallSize, {12, 12});
+    for (int slot = 0; slot < MarketSlotPlaces.x * MarketSlotPlaces.y; ++slot) panel.itemMarket.emplace_back(AddSlot(slots));
     panel.DisableAllItem();
     AddTimeStrip(panel, popup.window);
     return panel;

@@ -1,7 +1,6 @@
 #include "data/ProductName.h"
 #include "data/tables/Names.h"
 #include "engine/animation/Animator.h"
-#include "engine/ui/Layout.h"
 #include "scenes/panels/TradePanels.h"
 #include "ui/panels/ItemOrderHarbor.h"
 #include "ui/panels/UiHarbor.h"
@@ -17,7 +16,6 @@ constexpr Vec2 WindowSize{1080, 580};
 constexpr Vec2 BoardSize{524, 412};
 constexpr Vec2 OrderSize{156, 120};
 constexpr Vec2 NeedSize{140, 138};
-constexpr int Columns = 3;
 
 Spot StripSpot() { return Docked(Anchor::BottomLeft, {36, 34}, {BoardSize.x, 72}); }
 
@@ -26,9 +24,7 @@ Spot SideSpot() { return Docked(Anchor::TopRight, {-36, -56}, {464, 490}); }
 /// Answers the parent of the orders.
 Object& AddBoard(Object& window) {
     Object& board = Picture(window, "Board", "ui/board", Docked(Anchor::TopLeft, {36, -56}, BoardSize)).Owner();
-    Object& content = Group(board, "contentOrder", Filling(Margins::All(16)));
-    content.Add<GridLayout>(OrderSize, Vec2{12, 10}, Columns).alignment = Anchor::TopLeft;
-    return content;
+    return SlotGrid(board, "contentOrder", {3, 3}, OrderSize, {12, 10});
 }
 
 Object& AddTick(Object& parent, std::string name) {
@@ -54,8 +50,8 @@ void BuildItemNeedOrder(Object& root) {
 OrderDetails AddDetails(Object& side, const Handler& onSend, const Handler& onDelete) {
     OrderDetails details;
     details.itemNeed = {"ItemNeedOrder", BuildItemNeedOrder};
-    details.contentItemNeed = Picture(side, "contentItemNeed", "ui/card_dark", Filling({0, 56, 0, 128})).Owner();
-    details.contentItemNeed->Add<GridLayout>(NeedSize, Vec2{10}, Columns).alignment = Anchor::Centre;
+    Object& tray = Picture(side, "Tray", "ui/card_dark", Filling({0, 56, 0, 128})).Owner();
+    details.contentItemNeed = SlotGrid(tray, "contentItemNeed", {3, 2}, NeedSize, {10, 8});
 
     Object& reward = Group(side, "Reward", Docked(Anchor::Bottom, {0, 77}, {464, 46}));
     Text(reward, "Caption", "Reward", Docked(Anchor::Left, {6, 0}, {170, 40}), Regular.Aligned(Anchor::Left));
@@ -99,7 +95,7 @@ void BuildItemOrderHarbor(Object& root) {
     Object& usable = Group(root, "objActive");
     item.objActive = usable;
     item.icon = Icon(usable, "icon", {}, At({0, 18}, {68, 68}));
-    item.reward = AddReward(usable, At({-33, -36}, {80, 24}), At({41, -36}, {64, 24}), Regular.Sized(SmallestText));
+    item.reward = AddReward(usable, At({-34, -36}, {76, 20}), At({37, -36}, {64, 20}), Regular.Sized(SmallestText));
     item.objTick = AddTick(usable, "objTick");
 
     item.objTime = Group(root, "objTime");

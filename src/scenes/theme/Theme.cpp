@@ -83,6 +83,19 @@ Object& Column(Object& parent, std::string name, const Spot& spot, float gap, Ve
     return Group(parent, std::move(name), spot).Add<VerticalLayout>(gap, alignment).Owner();
 }
 
+Object& SlotGrid(Object& parent, std::string name, Vec2i places, Vec2 cell, Vec2 gap) {
+    constexpr Color HollowTint = Palette::Ink.WithAlpha(0.13f);
+    const auto addGrid = [&](std::string gridName) -> Object& {
+        Object& grid = Group(parent, std::move(gridName), Sized(Vec2(places) * (cell + gap) - gap));
+        grid.Add<GridLayout>(cell, gap, places.x).alignment = Anchor::TopLeft;
+        return grid;
+    };
+    Object& hollows = addGrid("Hollows");
+    for (int place = 0; place < places.x * places.y; ++place)
+        Card(Group(hollows, "Place"), "Hollow", Filling(Margins::All(4))).color = HollowTint;
+    return addGrid(std::move(name));
+}
+
 ScrollView& ScrollList(Object& parent, std::string name, const Spot& spot, Axis axis, float gap) {
     ScrollView& view = Group(parent, std::move(name), spot).Add<ScrollView>(axis);
     if (axis == Axis::Horizontal) {

@@ -36,6 +36,8 @@ Spot Sized(Vec2 size);
 Object& Group(Object& parent, std::string name, const Spot& spot = Filling());
 Object& Row(Object& parent, std::string name, const Spot& spot, float gap = 12, Vec2 alignment = Anchor::Centre);
 Object& Column(Object& parent, std::string name, const Spot& spot, float gap = 12, Vec2 alignment = Anchor::Centre);
+/// A grid that fills from the top left, centred in `parent`. A place that is still empty shows as a faint hollow.
+Object& SlotGrid(Object& parent, std::string name, Vec2i places, Vec2 cell, Vec2 gap);
 /// Its rows go below `Content().Owner()`.
 ScrollView& ScrollList(Object& parent, std::string name, const Spot& spot, Axis axis, float gap = 12);
 /// Scrolls vertically, with as many columns as fit.
