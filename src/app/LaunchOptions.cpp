@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/device/Device.h"
+#include "framework/EnumNames.h"
 
 namespace {
 
@@ -33,8 +34,8 @@ std::string CheckLanguage(const std::string& code) {
 }  // namespace
 
 void LaunchOptions::Declare(CLI::App& parser) {
-    const std::vector<std::string> variants(BuildMarketingNames.begin(), BuildMarketingNames.end());
-    const auto setVariant = [this](const std::string& name) { game.variant = ParseBuildMarketing(name).value(); };
+    const std::vector<std::string> variants = NamesOf<BuildMarketing>();
+    const auto setVariant = [this](const std::string& name) { game.variant = ParseEnum<BuildMarketing>(name).value(); };
     const auto setSize = [this](const std::string& text) { engine.screenSize = ParseSize(text); };
     const auto checkFolder = [](const std::string& path) { return path.empty() ? "name a folder" : ""; };
 

@@ -36,6 +36,7 @@ DataManager::DataManager() {
 
 void DataManager::Created() {
     instance = this;
+    IsFirstTime = false;
     ItemExtend::user = &userData;
     userData.countStageStars = [this] { return runStages_.TotalStars(); };
     PlayerPrefSave::baseCapacity = [&config = configAsset.gameConfig](ObjectMouseDown kind) {
@@ -122,8 +123,8 @@ void DataManager::RessetAllAsset() {
 void DataManager::SetBaseData() {
     if (!PlayerPrefSave::IsFirtOpen() || PlayerPrefSave::Level() > 1) return;
     // A launch that was killed leaves IsFirtOpen set, but it has saved the capacities below.
-    if (!PlayerPrefSave::HasMaxStore(ObjectMouseDown::Silo)) isFirstLaunch_ = true;
-    if (!isFirstLaunch_) return;
+    if (!PlayerPrefSave::HasMaxStore(ObjectMouseDown::Silo)) IsFirstTime = true;
+    if (!IsFirstTime) return;
 
     PlayerPrefSave::SetCoin(configAsset.gameConfig.CoinBase);
     PlayerPrefSave::SetDiamond(configAsset.gameConfig.DiamondBase);

@@ -50,6 +50,8 @@ public:
 
     static inline Handle<DataManager> instance;
     static inline LoadedDelegate OnLoaded;
+    /// This launch gave a new player the starting goods.
+    static inline bool IsFirstTime = false;
 
     // Each answers none while there is no data manager. The tables are empty until the first load.
     static ::GameConfig* GameConfig() { return instance ? &instance->configAsset.gameConfig : nullptr; }
@@ -99,7 +101,6 @@ private:
 
     ::StagesAsset runStages_;
     ::LevelAsset runLevels_;
-    bool isFirstLaunch_ = false;
 };
 
 /// `english` in the device's language, from the text table.

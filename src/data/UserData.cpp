@@ -14,12 +14,12 @@ constexpr int CoinsAfterCheating = 100;
 constexpr std::int64_t SecondsPerMinute = 60;
 constexpr std::int64_t FarthestLimitSeconds = 30 * 24 * 60 * SecondsPerMinute;
 
-void SetBalance(UserData::Account& account, int value, const UserData::MoneyChangedDelegate& changed) {
-    const std::int64_t change = std::int64_t{value} - account.balance;
+void SetBalance(int& balance, int& earned, int& spent, int value, const UserData::MoneyChangedDelegate& changed) {
+    const std::int64_t change = std::int64_t{value} - balance;
     if (change == 0) return;
-    int& total = change > 0 ? account.earned : account.spent;
+    int& total = change > 0 ? earned : spent;
     total = Limited(total + std::abs(change));
-    account.balance = value;
+    balance = value;
     changed(Limited(change), value);
 }
 
@@ -56,24 +56,27 @@ float UserData::scaleCoin() {
 
 DateTime UserData::limitedDateTime() {
     const std::int64_t now = Device::Now().ToSeconds();
-    if (limitedSeconds_ > now + FarthestLimitSeconds) limitedSeconds_ = now + SecondsPerMinute;
-    return DateTime::FromSeconds(limitedSeconds_);
+    if (limitedDateTime_ > now + FarthestLimitSeconds) limitedDateTime_ = now + SecondsPerMinute;
+    return DateTime::FromSeconds(limitedDateTime_);
 }
 
 void UserData::SetTotalCoin(int value) {
-    if (coin.balance >= CheatedCoins) {
+    if (coin >= CheatedCoins) {
         errorRaised("Don't do that!");
-        coin = {.balance = CoinsAfterCheating};
+        coin = CoinsAfterCheating;
+        totalCoinEarn = totalCoinSpend = 0;
     } else {
-        SetBalance(coin, value, OnCoinChanged);
+        SetBalance(coin, totalCoinEarn, totalCoinSpend, value, OnCoinChanged);
     }
 }
 
-void UserData::SetTotalDiamond(int value) { SetBalance(diamond, value, OnDiamondChanged); }
-
-int UserData::totalStar() {
-    if (star.balance == 0 && countStageStars) star.balance = countStageStars();
-    return star.balance;
+void UserData::SetTotalDiamond(int value) {
+    SetBalance(diamond, totalDiamondEarn, totalDiamondSpend, value, OnDiamondChanged);
 }
 
-void UserData::SetTotalStar(int value) { SetBalance(star, value, OnStarChanged); }
+int UserData::totalStar() {
+    if (star == 0 && countStageStars) star = countStageStars();
+    return star;
+}
+
+void UserData::SetTotalStar(int value) { SetBalance(star, totalStarEarn, totalStarSpend, value, OnStarChanged); }

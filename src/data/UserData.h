@@ -77,12 +77,6 @@ public:
     /// With the change and the new balance.
     using MoneyChangedDelegate = Signal<int, int>;
 
-    struct Account {
-        int balance = 0;
-        int earned = 0;
-        int spent = 0;
-    };
-
     UserData();
 
     int level = 0;
@@ -93,9 +87,16 @@ public:
     float stepTutorial = 0;
     bool isRemovedAds = false;
     double limitedPassTimeCountDown = 0;
-    Account coin;
-    Account diamond;
-    Account star;
+    // Each balance, and what has gone into it and out of it. The setters below keep the three in step.
+    int coin = 0;
+    int totalCoinEarn = 0;
+    int totalCoinSpend = 0;
+    int diamond = 0;
+    int totalDiamondEarn = 0;
+    int totalDiamondSpend = 0;
+    int star = 0;
+    int totalStarEarn = 0;
+    int totalStarSpend = 0;
     /// Answers the stars of all stages. The data manager installs it.
     std::function<int()> countStageStars;
 
@@ -115,11 +116,11 @@ public:
     void SetScaleCoin(float value) { scaleCoin_ = value; }
     /// One that is more than 30 days ahead becomes a minute from now.
     DateTime limitedDateTime();
-    void SetLimitedDateTime(DateTime value) { SetIfPositive(limitedSeconds_, value.ToSeconds()); }
+    void SetLimitedDateTime(DateTime value) { SetIfPositive(limitedDateTime_, value.ToSeconds()); }
 
-    int totalCoin() const { return coin.balance; }
+    int totalCoin() const { return coin; }
     void SetTotalCoin(int value);
-    int totalDiamond() const { return diamond.balance; }
+    int totalDiamond() const { return diamond; }
     void SetTotalDiamond(int value);
     /// A balance of 0 first becomes the stars of all stages.
     int totalStar();
@@ -131,6 +132,6 @@ private:
     std::string lastTimeUpdate_;
     std::string fistTimeOpen_;
     float scaleCoin_ = 1;
-    std::int64_t limitedSeconds_ = 0;
+    std::int64_t limitedDateTime_ = 0;  // Seconds.
     int totalPurchased_ = 0;
 };

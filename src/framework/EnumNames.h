@@ -4,9 +4,11 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 /// Enumerators from -1 up to this value have names. Specialise it for an enumeration that goes higher.
 template <class Enum>
@@ -40,6 +42,16 @@ requires std::is_enum_v<Enum>
 constexpr std::string_view NameOf(Enum value) {
     const auto index = static_cast<std::size_t>(static_cast<int>(value) - EnumNames::Lowest);
     return index < EnumNames::Table<Enum>.size() ? EnumNames::Table<Enum>[index] : std::string_view{};
+}
+
+/// Every enumerator's name, by rising value.
+template <class Enum>
+std::vector<std::string> NamesOf() {
+    std::vector<std::string> names;
+    for (const std::string_view name : EnumNames::Table<Enum>) {
+        if (!name.empty()) names.emplace_back(name);
+    }
+    return names;
 }
 
 /// `ParseEnum<TabName>("Crops")`; none when no enumerator is spelt exactly so.

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "data/Amounts.h"
 #include "data/DataManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
+#include "framework/helpers/Saturating.h"
 #include "framework/helpers/Util.h"
 #include "framework/pool/ObjectPool.h"
 #include "framework/states/GameStateManager.h"
@@ -40,8 +40,6 @@ constexpr float CelebrationSeconds = 2;
 constexpr float RollSeconds = 0.5f;
 
 bool IsStandardBuild() { return GameShell::BuildMarketing() == BuildMarketing::AllGame; }
-
-int Plus(int stored, int gain) { return Limited(std::int64_t{stored} + gain); }
 
 void DropCage() {
     Object* cage = World::FindTagged(MinigameChuong::Tag);
@@ -103,8 +101,8 @@ void GameManagerMiniGame::HidePanels() const {
 }
 
 void GameManagerMiniGame::ShowLevelNumbers() const {
-    txtLevelCurrent->SetText(std::to_string(Plus(PlayerPrefSave::LevelMiniGame(), 1)));
-    txtLevelNext->SetText(std::to_string(Plus(PlayerPrefSave::LevelMiniGame(), 2)));
+    txtLevelCurrent->SetText(std::to_string(SaturatingAdd(PlayerPrefSave::LevelMiniGame(), 1)));
+    txtLevelNext->SetText(std::to_string(SaturatingAdd(PlayerPrefSave::LevelMiniGame(), 2)));
 }
 
 // ---- The level
@@ -169,7 +167,7 @@ void GameManagerMiniGame::Win() {
     const GameConfig& config = *DataManager::GameConfig();
     active_.txtCoinWin->SetText(std::to_string(config.coinMiniGameBase));
     active_.txtDiamondWin->SetText(std::to_string(config.diamondMiniGameBase));
-    PlayerPrefSave::SetLevelMiniGame(Plus(PlayerPrefSave::LevelMiniGame(), 1));
+    PlayerPrefSave::SetLevelMiniGame(SaturatingAdd(PlayerPrefSave::LevelMiniGame(), 1));
     txtHome->SetText(Translate(IsStandardBuild() ? "Home" : "Next"));
     SoundManager::Play(Sounds::LevelUp);
     DropCage();
@@ -189,8 +187,8 @@ Routine GameManagerMiniGame::DelayShowWin() {
     for (Object* effect : effectWin) effect->SetActive(false);
     const int oldCoin = PlayerPrefSave::Coin();
     const int oldDiamond = PlayerPrefSave::Diamond();
-    PlayerPrefSave::SetCoin(Plus(oldCoin, DataManager::GameConfig()->coinMiniGameBase));
-    PlayerPrefSave::SetDiamond(Plus(oldDiamond, DataManager::GameConfig()->diamondMiniGameBase));
+    PlayerPrefSave::SetCoin(SaturatingAdd(oldCoin, DataManager::GameConfig()->coinMiniGameBase));
+    PlayerPrefSave::SetDiamond(SaturatingAdd(oldDiamond, DataManager::GameConfig()->diamondMiniGameBase));
 
     const Action onDone = WhileAlive([this, oldCoin, oldDiamond] {
         Report("win_mini_game");

@@ -58,6 +58,7 @@ void AddManagers(Object& scene) {
     auto& music = AddManager<MusicManager>(scene);
     music.audioSourceReal = music.Owner().Add<AudioSource>();
     music.defaultClip = Audio::LoadClip(Tracks::Farm);
+    music.audioSourceReal->clip = music.defaultClip;
 }
 
 void AddCameras(Object& scene, GameShell& shell) {

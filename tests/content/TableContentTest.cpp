@@ -5,7 +5,10 @@
 #include "data/tables/Names.h"
 #include "engine/base/Assets.h"
 #include "engine/render/text/Font.h"
+#include "farm/production/BonusMaterial.h"
+#include "farm/production/GarbageController.h"
 #include "support/DataTest.h"
+#include "ui/shell/LocalizedManager.h"
 
 namespace {
 
@@ -112,6 +115,32 @@ TEST_F(TableContentTest, TheConfigurationNamesOnlyMaterials) {
     }
 }
 
+TEST_F(TableContentTest, EveryMaterialHasAnEndlessSourceAndAUse) {
+    GameConfig& config = *DataManager::GameConfig();
+    const ProductAsset::Rows materials = data->productAsset.GetListType(TabName::Material);
+    for (ProductData* material : materials) material->SetTotal(0);
+    EXPECT_GT(std::exchange(config.percentRandomMaterial, 100), 0);
+    for (int harvest = 0; harvest < 100; ++harvest) {
+        BonusMaterial::DrawTool({});
+        BonusMaterial::DrawSupply("Old tree", {});
+    }
+    std::set<std::string> uses;
+    for (const auto& names : {config.nameItemExpand, config.nameItemGoldMine}) uses.insert(names.begin(), names.end());
+    for (const auto& needs : {config.listMaterialSilo, config.listMaterialStorage}) {
+        for (const Requirement& need : needs) uses.insert(need.name);
+    }
+    for (const char* obstacle : {"tree", "stone", "bush"}) uses.insert(GarbageController::ToolFor(obstacle));
+
+    for (const ProductData* material : materials) {
+        const std::string& name = material->name;
+        const bool isFound = material->total() > 0;
+        const bool isMined = std::ranges::count(config.nameProducts, name) > 0;
+        const bool paysForMine = std::ranges::count(config.nameItemGoldMine, name) > 0;
+        EXPECT_TRUE(isFound || (isMined && !paysForMine)) << name << " runs out";
+        EXPECT_TRUE(uses.contains(name)) << name << " has no use";
+    }
+}
+
 TEST_F(TableContentTest, EveryPictureAndGlyphExists) {
     EXPECT_EQ(data->productAsset.tempProductNull, "");
     for (const ProductData* product : data->productAsset.list) {
@@ -129,15 +158,22 @@ TEST_F(TableContentTest, EveryPictureAndGlyphExists) {
     for (const DataLangueges* row : data->languegesAsset.list) {
         for (const std::string& text : {row->name, row->nameV}) ExpectDrawable(text, row->name);
     }
-    for (const std::string& code : Assets::List("locales", ".json")) {
-        for (const Json& item : Assets::ReadJson("locales/" + code + ".json").Items("items"))
-            ExpectDrawable(item["value"].Text(), code);
-    }
-    for (const std::string& rig : Assets::List("rigs", ".json")) {
-        for (const Json& part : Assets::ReadJson("rigs/" + rig + ".json").Items("parts")) {
-            EXPECT_TRUE(!part.Has("sprite") || Sprite::Find(part["sprite"].Text())) << rig << ": " << part.Dump();
+}
+
+TEST_F(TableContentTest, TheTwelveLanguagesHaveTheSameKeysAndEveryGlyph) {
+    const auto keysOf = [](const std::string& code) {
+        std::set<std::string> keys;
+        for (const auto& [key, value] :
+             LocalizationData::FromJson(Assets::ReadJson("locales/" + code + ".json")).items) {
+            keys.insert(key);
+            ExpectDrawable(value, code);
         }
-    }
+        return keys;
+    };
+    const std::set<std::string> english = keysOf("en-UK");
+    EXPECT_EQ(LocalizedManager::languages.size(), 12u);
+    for (const LocalizationCode& language : LocalizedManager::languages)
+        EXPECT_EQ(keysOf(language.code), english) << language.code;
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ TEST_F(DataManagerTest, TheUserRecordRefusesImplausibleValues) {
     UserData::errorRaised.Connect(data, [&](const std::string& text) { toast = text; });
     user.SetTotalCoin(50);
     user.SetTotalCoin(20);
-    EXPECT_EQ(std::pair(user.coin.earned, user.coin.spent), std::pair(50, 30));
+    EXPECT_EQ(std::pair(user.totalCoinEarn, user.totalCoinSpend), std::pair(50, 30));
     user.SetTotalCoin(2'000'000'000);
     user.SetTotalCoin(5);
     EXPECT_EQ(user.totalCoin(), 100);

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "data/tables/SpareTables.h"
 #include "engine/device/Device.h"
 #include "engine/store/Prefs.h"
 #include "support/DataTest.h"
@@ -114,6 +115,41 @@ TEST_F(TablesTest, TextsAreTranslatedBothWays) {
     Device::Get().info.language = "vi";
     EXPECT_EQ(Translate(" Animals "), "Vật nuôi");
     EXPECT_EQ(Translate("animals"), "animals");
+}
+
+TEST_F(TablesTest, RowsAreUnlockedInTurnAndTheirProgressCarriesOver) {
+    StagesAsset stages;
+    stages.allSceneStages = {"A", "B", "C", "D"};
+    stages.AddAllStages();
+    stages.UpdateCost(UnlockType::Gold);
+    const auto offer = [&] { return stages.GetCanUnlock(UnlockType::Gold, 200, false)->id; };
+    for (const char* expected : {"B", "C", "B"}) EXPECT_EQ(offer(), expected);
+    EXPECT_EQ(stages.GetNext(UnlockType::Gold, 2, 299), nullptr);
+
+    stages.GetStageByIndex(2)->star = 3;
+    const std::vector<StageSaveData> saved = stages.stageSaveList();
+    stages.ResetData();
+    EXPECT_EQ(stages.TotalStars(), 0);
+    stages.ConvertToData(saved);
+    EXPECT_EQ(stages.Current()->id, "C");
+    EXPECT_EQ(stages.TotalStars(), 3);
+    EXPECT_EQ(stages.unlockedList().size(), 2u);
+}
+
+TEST_F(TablesTest, TheSpareTablesReadTheirFormats) {
+    MapLockAsset areas;
+    areas.data_json = R"({"mapLockDatas": [{"coin": "much"}, {"coin": 5, "items": [{"name": "Axe", "count": 2}]}]})";
+    areas.ResetData();
+    EXPECT_TRUE(TakeErrors().at(0).starts_with("AddAllExercises: 0 "));
+    EXPECT_EQ(areas.list.at(0)->id, "0");
+    EXPECT_EQ(areas.list.at(0)->requirements, (std::vector<Requirement>{{"Axe", 2}}));
+
+    CageAsset pens;
+    pens.data_json = R"({"cageDatas": [{"name": "Henhouse", "products": "Egg,Feather"}]})";
+    pens.AddData();
+    EXPECT_EQ(pens.list.at(0)->products.size(), 2u);
+    pens.ResetData();
+    EXPECT_TRUE(pens.list.empty());
 }
 
 }  // namespace

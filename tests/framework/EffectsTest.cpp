@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "framework/effects/GraphicExtend.h"
 #include "framework/effects/ParticleLockAt.h"
@@ -5,6 +8,8 @@
 #include "framework/extras/ColorExtend.h"
 #include "framework/extras/Diagnostics.h"
 #include "framework/extras/Motions.h"
+#include "framework/extras/Singleton.h"
+#include "framework/extras/TouchPanelEventScript.h"
 #include "framework/helpers/TransformExtend.h"
 #include "framework/pool/AutoRecycle.h"
 #include "support/EngineTest.h"
@@ -95,6 +100,81 @@ TEST_F(EffectsTest, AShakeEndsWhereItBeganAndTheCounterSeesASlowFrame) {
     EXPECT_EQ(camera.LocalPosition(), Vec2(3, 4));
     EXPECT_EQ((std::array{counter.LowestFPS, counter.AverageFPS, counter.HighestFPS, counter.CurentFPS}),
               (std::array{2, 3, 4, 4}));
+}
+
+TEST_F(EffectsTest, ComponentsThatRunByThemselves) {
+    Object& object = World::ActiveScene().AddChild("Jar");
+    SpriteRenderer& renderer = object.Add<SpriteRenderer>();
+    renderer.textureOffset = {0.5f, 0.5f};
+    BackgroundLoop& loop = object.Add<BackgroundLoop>();
+    AutoRound& round = object.Add<AutoRound>();
+    round.isRound = true;
+    round.speed = 30;
+    RunSeconds(2);
+    EXPECT_NEAR(renderer.textureOffset.y, 0.2, 0.01);
+    EXPECT_NEAR(TransformExtend::GetLocalRotation(object).z, -60, 1);
+    loop.SetEnabled(false);
+    EXPECT_EQ(renderer.textureOffset, Vec2(0.5f));
+
+    round.isRound = false;
+    const Wobble& wobble = object.Add<Wobble>();
+    const auto largestTilt = [&](int frames) {
+        float largest = 0;
+        for (; frames > 0; --frames) {
+            RunFrames();
+            largest = std::max(largest, std::abs(renderer.material.GetFloat("_WobbleX")));
+        }
+        return largest;
+    };
+    EXPECT_EQ(largestTilt(5), 0);
+    object.SetPosition({50, 0});
+    EXPECT_THAT(largestTilt(60), testing::AllOf(testing::Gt(wobble.MaxWobble / 2), testing::Le(wobble.MaxWobble)));
+    RunSeconds(5);
+    EXPECT_LT(largestTilt(60), wobble.MaxWobble / 100);
+}
+
+TEST_F(EffectsTest, AGradientBlendsAlongItsAxisWhileEnabled) {
+    using enum UIGradient::Blend;
+    Image& image = Build([](Object& object) { object.Add<Image>(); }).Get<Image>();
+    UIGradient& gradient = image.Owner().Add<UIGradient>();
+    gradient.gradientType = UIGradient::Type::Vertical;
+    gradient.offset = 0.25f;
+    for (const auto& [blend, red] : {std::pair{Override, 0.25f}, {Add, 0.75f}, {Multiply, 0.125f}}) {
+        gradient.blendMode = blend;
+        EXPECT_FLOAT_EQ(image.shade({1, 0.5f}, {0.5f, 0, 0, 1}).r, red);
+    }
+    gradient.SetEnabled(false);
+    EXPECT_FALSE(image.shade);
+}
+
+TEST_F(EffectsTest, ATouchPanelPassesOnATapAndADrag) {
+    Build([](Object& root) {
+        root.Add<Canvas>();
+        Object& area = root.AddChild("Area");
+        area.Add<Image>().Rect().SetSize({4000, 4000});
+        area.Add<TouchPanelEventScript>();
+    });
+    RunFrames();
+    TouchPanelEventScript& panel = *World::Find<TouchPanelEventScript>();
+    std::string heard;
+    TouchPanelEventScript::OnDragBeginHandle.Connect(&panel, [&](Vec2 at) { heard += fmt::format("begin {} ", at.x); });
+    TouchPanelEventScript::OnDragEndHandle.Connect(&panel, [&](Vec2 at) { heard += fmt::format("end {} ", at.x); });
+    panel.triggers.endDrag.Connect(&panel, [&] { heard += "dragged "; });
+    Press({100, 100});
+    MoveTo({300, 100});
+    Release();
+    Tap({50, 50});
+    EXPECT_EQ(heard, "begin 100 end 300 dragged begin 50 end 50 ");
+}
+
+struct Pickable : Core::Model::Singleton<Pickable> {};
+
+TEST_F(EffectsTest, ASingletonAdoptsTheOneInTheSceneBeforeItMakesOne) {
+    Object& placed = Build([](Object& object) { object.Add<Pickable>(); });
+    EXPECT_EQ(&Pickable::Instance().Owner(), &placed);
+    placed.Destroy();
+    RunFrames();
+    EXPECT_TRUE(Pickable::Instance().Owner().name.starts_with("(singleton) "));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "framework/pool/ObjectPool.h"
 
 #include "framework/pool/AutoRecycle.h"
+#include "framework/pool/ObjectPoolExtensions.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -41,11 +42,13 @@ TEST_F(ObjectPoolTest, DestroysWhatItDidNotLendAndNeverLendsTheDoomed) {
     ObjectPool::Recycle(*foreign);
     EXPECT_FALSE(foreign->IsActiveInScene());
 
-    ObjectPool::CreatePool(row);
-    const Handle<Object> twice = ObjectPool::Spawn(row);
-    ObjectPool::Recycle(*twice);
-    ObjectPool::Recycle(*twice);
-    const Handle<Object> next = ObjectPool::Spawn(row);
+    using namespace ObjectPoolExtensions;
+    CreatePool(row);
+    const Handle<Object> twice = Spawn(row, Vec2{1, 2});
+    Recycle(*twice);
+    Recycle(twice->Get<Witness>());
+    EXPECT_TRUE(GetPooled(row).empty());
+    const Handle<Object> next = Spawn(row);
     RunFrames();
     EXPECT_FALSE(foreign);
     EXPECT_FALSE(twice);

@@ -1,5 +1,5 @@
-/// The fixture of tests that need a running engine: no window, a simulated clock and an empty scene. An error that the
-/// test logs and does not take fails it.
+/// The fixture of tests that need a running engine: no window, a simulated clock, and no scene until the test loads
+/// one. An error that the test logs and does not take fails it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ protected:
     explicit EngineTest(const EngineOptions& options = {});
     ~EngineTest() override;
 
-    /// Builds an object in the scene as a template would.
+    /// Builds an object as a template would: in the active scene or, without one, among the persistent objects.
     static Object& Build(const Template::Builder& builder, std::string name = "Object");
 
     void RunFrames(int count = 1);

@@ -31,17 +31,18 @@ void AchievementAsset::AddAllData() {
     numMax = table.Float("numMax", numMax);
     numExp = table.Float("numExp", numExp);
     numDiamond = table.Float("numDiamond", numDiamond);
-    ForEachRecord(table["dataAchievement"], RecordErrorPrefix, [this](const Json& record, int) {
+    lisJson = ListDataAchievement(table);
+    lisJson.ForEach(RecordErrorPrefix, [this](const DataAchievement& record, int) {
         AchievementData row = NewRow();
         row.table_ = this;
-        row.name = record.Text("name", "");
-        row.nameV = record.Text("nameV", "");
-        row.description = record.Text("des", "");
-        row.descriptionV = record.Text("desV", "");
-        row.icon = Sprite::Named(record["icon"].Text());
-        row.count = record.Int("count", 0);
-        row.exp = record.Int("exp", 0);
-        row.diamond = record.Int("diamond", 0);
+        row.name = record.name;
+        row.nameV = record.nameV;
+        row.description = record.des;
+        row.descriptionV = record.desV;
+        row.icon = Sprite::Named(record.icon);
+        row.count = record.count;
+        row.exp = record.exp;
+        row.diamond = record.diamond;
         Add(std::move(row));
     });
 }

@@ -40,6 +40,7 @@ private:
 class AchievementAsset : public BaseAsset<AchievementData> {
 public:
     std::string data_json;
+    ListDataAchievement lisJson;
     // The growth with each tier: of the goal as a fraction of the first, of the rewards as an amount.
     float numMax = 0.5f;
     float numExp = 0.5f;

@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/Records.h"
 #include "data/tables/SaveData.h"
-#include "engine/base/Json.h"
-#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Signal.h"
 
@@ -195,26 +194,6 @@ protected:
         row.id = std::to_string(row.index);
         row.unlockType = unlockType;
         return row;
-    }
-
-    /// Runs `read`. When it fails, the record is logged under `prefix` and left out.
-    template <class Read>
-    static void TryRecord(std::string_view prefix, int index, Read read) {
-        try {
-            read();
-        } catch (const std::exception& error) {
-            Log::Error("{}{} {}", prefix, index, error.what());
-        }
-    }
-
-    /// Calls `read(record, index)` for each item of `records`, as `TryRecord` does.
-    template <class Read>
-    static void ForEachRecord(const Json& records, std::string_view prefix, Read read) {
-        int index = 0;
-        for (const Json& record : records.Items()) {
-            TryRecord(prefix, index, [&] { read(record, index); });
-            ++index;
-        }
     }
 
     T* WithId(const std::string& id) const {

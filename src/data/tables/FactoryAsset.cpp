@@ -33,13 +33,13 @@ void FactoryAsset::SetFullRequiment(std::string_view nameFactory) {
 
 void FactoryAsset::AddAllData() {
     list.clear();
-    const Json table = Json::Parse(data_json, "tables/factories.json");
-    ForEachRecord(table["factoryDatas"], RecordErrorPrefix, [this](const Json& record, int) {
+    lisJson = ListDataFactory(Json::Parse(data_json, "tables/factories.json"));
+    lisJson.ForEach(RecordErrorPrefix, [this](const FactoryData& record, int) {
         DataFactory factory = NewRow(UnlockType::Gold);
         factory.productTable_ = &products_;
-        factory.name = record.Text("name", "");
-        factory.nameV = record.Text("nameV", "");
-        factory.products = Names::Split(record["products"].Text());
+        factory.name = record.name;
+        factory.nameV = record.nameV;
+        factory.products = record.products;
         Add(std::move(factory));
     });
 }

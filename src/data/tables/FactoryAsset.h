@@ -26,6 +26,7 @@ public:
     explicit FactoryAsset(const ProductAsset& products) : products_(products) {}
 
     std::string data_json;
+    ListDataFactory lisJson;
 
     /// The first factory whose name contains `nameFactory`, or none.
     DataFactory* Find(std::string_view nameFactory) const;

@@ -12,11 +12,11 @@ std::string LanguegesAsset::GetName(std::string_view text) const {
 
 void LanguegesAsset::AddAllData() {
     list.clear();
-    const Json table = Json::Parse(data_json, "tables/texts.json");
-    ForEachRecord(table["languegesDatas"], "AddAll LanguegesAsset: ", [this](const Json& record, int) {
+    lisJson = ListDataLangueges(Json::Parse(data_json, "tables/texts.json"));
+    lisJson.ForEach("AddAll LanguegesAsset: ", [this](const LanguegesData& record, int) {
         DataLangueges row = NewRow(UnlockType::Gold);
-        row.name = record.Text("English", "");
-        row.nameV = record.Text("VietNam", "");
+        row.name = record.English;
+        row.nameV = record.VietNam;
         Add(std::move(row));
     });
 }

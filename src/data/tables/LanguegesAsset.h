@@ -13,6 +13,7 @@ struct DataLangueges : SaveData {
 class LanguegesAsset : public BaseAsset<DataLangueges> {
 public:
     std::string data_json;
+    ListDataLangueges lisJson;
 
     /// `text`, which may be in either language, in the device's. One that the table lacks comes back unchanged.
     std::string GetName(std::string_view text) const;

@@ -32,13 +32,14 @@ void LevelAsset::AddAllData() {
     const Json table = Json::Parse(data_json, "tables/levels.json");
     mutilExp = table.Float("mutilExp", mutilExp);
     mutilCoin = table.Float("mutilCoin", mutilCoin);
-    ForEachRecord(table["levelDatas"], RecordErrorPrefix, [this](const Json& record, int) {
+    lisJson = ListDataLevel(table);
+    lisJson.ForEach(RecordErrorPrefix, [this](const LevelData& record, int) {
         DataLevel row = NewRow(UnlockType::Gold);
         row.name = row.id;
-        row.level = record.Int("level", 0);
-        row.exp = record.Int("exp", 0);
-        row.coin = record.Int("coin", 0);
-        row.gem = record.Int("gem", 0);
+        row.level = record.level;
+        row.exp = record.exp;
+        row.coin = record.coin;
+        row.gem = record.gem;
         Add(std::move(row));
     });
 }

@@ -15,6 +15,7 @@ struct DataLevel : SaveData {
 class LevelAsset : public BaseAsset<DataLevel> {
 public:
     std::string data_json;
+    ListDataLevel lisJson;
     // How much each added row grows over the one before.
     float mutilExp = 0.5f;
     float mutilCoin = 0.1f;

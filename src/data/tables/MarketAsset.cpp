@@ -51,23 +51,23 @@ void MarketAsset::AddAllData() {
     list.clear();
     listBuy.clear();
     listSell.clear();
-    const Json buy = Json::Parse(data_json_Buy, "tables/market_buy.json")["marketDatas"];
-    const Json sale = Json::Parse(data_json_Cell, "tables/market_sale.json")["marketDatas"];
-    AddData(buy, DataMarket::Buy);
-    AddData(sale, DataMarket::Sale);
+    lisJson_Buy = ListDataMarket(Json::Parse(data_json_Buy, "tables/market_buy.json"));
+    lisJson_Cell = ListDataMarket(Json::Parse(data_json_Cell, "tables/market_sale.json"));
+    AddData(lisJson_Buy, DataMarket::Buy);
+    AddData(lisJson_Cell, DataMarket::Sale);
     for (DataMarket* slot : std::exchange(list, {}))
         (slot->type == DataMarket::Buy ? listBuy : listSell).push_back(slot);
     for (DataMarket* slot : listBuy) slot->SetUnlocked(true);
 }
 
-void MarketAsset::AddData(const Json& records, const char* type) {
-    ForEachRecord(records, RecordErrorPrefix, [&](const Json& record, int) {
+void MarketAsset::AddData(const ListDataMarket& records, const char* type) {
+    records.ForEach(RecordErrorPrefix, [&](const MarketData& record, int) {
         DataMarket slot = NewRow(UnlockType::Gold);
-        slot.index = record.Int("id", 0);
+        slot.index = record.id;
         slot.id = std::to_string(slot.index);
         slot.name = "slot" + slot.id;
         slot.type = type;
-        slot.gem = record.Int("gem", 0);
+        slot.gem = record.gem;
         Add(std::move(slot));
     });
 }

@@ -40,6 +40,8 @@ public:
     Rows listSell;
     std::string data_json_Buy;
     std::string data_json_Cell;
+    ListDataMarket lisJson_Buy;
+    ListDataMarket lisJson_Cell;
 
     /// Refills every buy slot, with different products as far as they go.
     void LoadNewProductBuy();
@@ -48,7 +50,7 @@ public:
 
 private:
     void AddAllData() override;
-    void AddData(const Json& records, const char* type);
+    void AddData(const ListDataMarket& records, const char* type);
     std::vector<ProductData*> Candidates() const;
 
     const ProductAsset& products_;

@@ -11,7 +11,7 @@ constexpr int LevelOfLargestNeeds = 8;
 }  // namespace
 
 OrderAsset::OrderAsset(const ProductAsset& products, const GameConfig& config)
-    : OrderBook(products, "saveOrder", "=> SaveOrder "), config_(config) {}
+    : OrderTable(products, "saveOrder", "=> SaveOrder "), config_(config) {}
 
 void OrderAsset::LoadOrder() {
     if (!ReadSaved()) FillUpTo(OpenSlotCount());
@@ -41,23 +41,10 @@ DataOrder OrderAsset::GetRandomOrder(std::string name) const {
 }
 
 void OrderAsset::AddAllData() {
-    list.clear();
-    Unload();
-    lisName.clear();
-    const Json names = Json::Parse(data_name, "tables/order_names.json")["names"];
-    for (const Json& name : names.Items()) lisName.push_back(name.Text());
-    if (SlotCount() < config_.maxOrder) names.Reject("a name is needed for each of the maxOrder slots");
-}
-
-void OrderAsset::AddData() {
-    list.clear();
-    for (int slot = 0; slot < OrderCount(); ++slot) {
-        TryRecord("OrderAsset: ", slot, [&] {
-            OrderData row = NewRow();
-            Describe(row, slot);
-            Add(std::move(row));
-        });
-    }
+    OrderTable::AddAllData();
+    const Json table = Json::Parse(data_name, "tables/order_names.json");
+    lisName = DataNameOrder::FromJson(table).names;
+    if (SlotCount() < config_.maxOrder) table.Reject("a name is needed for each of the maxOrder slots");
 }
 
 float OrderAsset::Premium() const { return config_.mutilOrder; }

@@ -10,7 +10,7 @@ struct OrderData : OrderRow {
     void SetIsComplete(bool value) { SetFlag("isCompleteOrder" + name, value); }
 };
 
-class OrderAsset final : public BaseAsset<OrderData>, public OrderBook {
+class OrderAsset final : public OrderTable<OrderData> {
 public:
     OrderAsset(const ProductAsset& products, const GameConfig& config);
 
@@ -32,7 +32,6 @@ public:
 
 private:
     void AddAllData() override;
-    void AddData() override;
     float Premium() const override;
     int SlotCount() const override { return static_cast<int>(lisName.size()); }
     std::string SlotName(int slot) const override { return lisName.at(static_cast<std::size_t>(slot)); }

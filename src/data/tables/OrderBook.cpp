@@ -6,6 +6,13 @@
 
 std::string DataItemOrder::ToJson() const { return fmt::format(R"({{"name":{},"need":{}}})", Json::Quote(name), need); }
 
+DataOrder DataOrder::FromJson(const Json& json) {
+    DataOrder order{json.Text("name", ""), {}};
+    for (const Json& line : json.Items("productNeeds"))
+        order.productNeeds.push_back({line.Text("name", ""), line.Int("need", 0)});
+    return order;
+}
+
 std::string DataOrder::ToJson() const {
     return fmt::format(R"({{"name":{},"productNeeds":{}}})", Json::Quote(name), JsonHelper::ToArray(productNeeds));
 }
@@ -40,9 +47,9 @@ void OrderBook::Unload() {
 bool OrderBook::ReadSaved() {
     dataOrders.clear();
     if (!Prefs::Has(KEY_ORDER)) return false;
-    std::vector<Json> records;
+    ListDataOrder records;
     try {
-        records = Json::Parse(Prefs::GetString(KEY_ORDER), KEY_ORDER)["Items"].Items();
+        records = ListDataOrder(Json::Parse(Prefs::GetString(KEY_ORDER), KEY_ORDER));
     } catch (const std::exception& error) {
         Log::Warning("The saved orders are drawn anew: {}", error.what());
         return false;
@@ -50,12 +57,12 @@ bool OrderBook::ReadSaved() {
 
     isLoaded_ = true;
     bool isMended = false;
-    const int count = std::min(static_cast<int>(records.size()), SlotCount());
+    const int count = std::min(records.Count(), SlotCount());
     for (int slot = 0; slot < count; ++slot) {
         try {
-            dataOrders.push_back(ReadOrder(records[static_cast<std::size_t>(slot)], slot));
+            dataOrders.push_back(Checked(records.Read(slot), slot));
         } catch (const std::exception& error) {
-            Log::Warning("A saved order is drawn anew: {}", error.what());
+            Log::Warning("Order {} of {} is drawn anew: {}", slot, KEY_ORDER, error.what());
             dataOrders.push_back(DrawOrder(slot));
             isMended = true;
         }
@@ -64,20 +71,17 @@ bool OrderBook::ReadSaved() {
     return true;
 }
 
-DataOrder OrderBook::ReadOrder(const Json& record, int slot) const {
+DataOrder OrderBook::Checked(const DataOrder& saved, int slot) const {
     // Rows are named by position and orders are found by their row's name, so the saved name must not differ.
     DataOrder order{SlotName(slot), {}};
-    for (const Json& line : record["productNeeds"].Items()) {
-        const ProductData* product = products_.GetProductByName(line["name"].Text());
-        const int need = line["need"].Int();
-        if (!product) line.Reject("there is no such product");
-        if (need < 1) line.Reject("a need of 1 or more is expected");
-        if (std::ranges::count(order.productNeeds, product->name, &DataItemOrder::name) > 0) {
-            line.Reject("the product is asked for twice");
-        }
-        order.productNeeds.push_back({product->name, need});
+    for (const auto& [name, need] : saved.productNeeds) {
+        const std::string& product = products_.Named(name).name;
+        if (need < 1) Fail("it needs {} of {}", need, product);
+        if (std::ranges::count(order.productNeeds, product, &DataItemOrder::name) > 0)
+            Fail("it lists {} twice", product);
+        order.productNeeds.push_back({product, need});
     }
-    if (order.productNeeds.empty()) record.Reject("the order asks for nothing");
+    if (order.productNeeds.empty()) Fail("it asks for nothing");
     return order;
 }
 

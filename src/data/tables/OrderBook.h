@@ -14,6 +14,9 @@ struct DataItemOrder {
 
 /// An order as it is saved.
 struct DataOrder {
+    static constexpr std::string_view ListKey = "Items";
+    static DataOrder FromJson(const Json& json);
+
     std::string name;
     std::vector<DataItemOrder> productNeeds;
 
@@ -21,6 +24,8 @@ struct DataOrder {
     bool operator==(const DataOrder&) const = default;
 };
 
+using ListDataOrder = ListData<DataOrder>;
+// The ship's book has the same shape.
 using DataItemOrderHarbor = DataItemOrder;
 using DataOrderHarbor = DataOrder;
 
@@ -82,10 +87,34 @@ protected:
     int OrderCount() const { return static_cast<int>(dataOrders.size()); }
 
 private:
-    DataOrder ReadOrder(const Json& record, int slot) const;
+    /// `saved` as the order of `slot`. Throws when it could not be shown or filled.
+    DataOrder Checked(const DataOrder& saved, int slot) const;
     int Reward(const std::vector<DataItemOrder>& lines, int ProductData::*value) const;
 
     const ProductAsset& products_;
     std::string saveMessage_;
     bool isLoaded_ = false;
+};
+
+/// A book, and the table that has a row for each of its orders.
+template <class Row>
+class OrderTable : public BaseAsset<Row>, public OrderBook {
+protected:
+    using OrderBook::OrderBook;
+
+    void AddAllData() override {
+        this->list.clear();
+        Unload();
+    }
+
+    void AddData() final {
+        this->list.clear();
+        for (int slot = 0; slot < OrderCount(); ++slot) {
+            TryRecord("OrderAsset: ", slot, [&] {
+                Row row = this->NewRow();
+                Describe(row, slot);
+                this->Add(std::move(row));
+            });
+        }
+    }
 };

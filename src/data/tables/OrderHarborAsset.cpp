@@ -10,7 +10,7 @@ constexpr int LongestVoyageSeconds = 600;
 
 int OrderHarborData::timeSend() const {
     int seconds = 0;
-    for (const DataItemOrder& line : productNeeds) {
+    for (const DataItemOrderHarbor& line : productNeeds) {
         seconds = PlusProduct(seconds, line.need, products_->Named(line.name).time);
     }
     return std::min(seconds, LongestVoyageSeconds);
@@ -21,7 +21,7 @@ Sprite OrderHarborData::spIcon() const {
 }
 
 OrderHarborAsset::OrderHarborAsset(const ProductAsset& products)
-    : OrderBook(products, "saveOrder_Harbor", "=> SaveOrder harbor ") {}
+    : OrderTable(products, "saveOrder_Harbor", "=> SaveOrder harbor ") {}
 
 void OrderHarborAsset::LoadOrder() {
     if (!ReadSaved()) DrawBook();
@@ -42,22 +42,6 @@ void OrderHarborAsset::PustOrder(const OrderHarborData& row) {
 
 DataOrderHarbor OrderHarborAsset::GetRandomOrder(int index) const {
     return {SlotName(index), DrawLines(Random::Rules().Int(minItemNeed, maxItemNeed), maxCountNeed - 1)};
-}
-
-void OrderHarborAsset::AddAllData() {
-    list.clear();
-    Unload();
-}
-
-void OrderHarborAsset::AddData() {
-    list.clear();
-    for (int slot = 0; slot < OrderCount(); ++slot) {
-        TryRecord("OrderAsset: ", slot, [&] {
-            OrderHarborData row = NewRow();
-            Describe(row, slot);
-            Add(std::move(row));
-        });
-    }
 }
 
 void OrderHarborAsset::DrawBook() {

@@ -12,7 +12,7 @@ struct OrderHarborData : OrderRow {
     void SetIsComplete(bool value) { SetFlag("isCompleteOrderHarbor" + name, value); }
 };
 
-class OrderHarborAsset final : public BaseAsset<OrderHarborData>, public OrderBook {
+class OrderHarborAsset final : public OrderTable<OrderHarborData> {
 public:
     static constexpr const char* KEY_NAME_ORDER = "OrderHarbor";
 
@@ -39,8 +39,6 @@ public:
     DataOrderHarbor GetRandomOrder(int index) const;
 
 private:
-    void AddAllData() override;
-    void AddData() override;
     float Premium() const override { return mutilOrder; }
     int SlotCount() const override { return maxOrderHarbor; }
     std::string SlotName(int slot) const override { return KEY_NAME_ORDER + std::to_string(slot); }

@@ -4,30 +4,9 @@
 #include "data/PlayerPrefSave.h"
 #include "data/tables/Names.h"
 #include "engine/store/Prefs.h"
-#include "framework/EnumNames.h"
 #include "framework/helpers/Saturating.h"
 
 namespace {
-
-TabName ReadTab(const Json& text) {
-    const std::optional<TabName> tab = ParseEnum<TabName>(text.Text());
-    if (!tab) text.Reject("the name of a tab, such as \"Crops\", is expected");
-    return *tab;
-}
-
-/// From "2 Wheat,1 Milk".
-std::vector<Requirement> ReadRecipe(const Json& item) {
-    const std::string text = item.Text("Requirement", "");
-    if (text.empty()) return {};
-    std::vector<Requirement> recipe;
-    for (const std::string& piece : Names::Split(text)) {
-        if (piece.size() < 2 || piece[0] < '0' || piece[0] > '9') {
-            item.Reject("a recipe such as \"2 Wheat,1 Milk\" is expected");
-        }
-        recipe.push_back({piece.substr(2), piece[0] - '0'});
-    }
-    return recipe;
-}
 
 bool Grows(TabName tab) { return tab == TabName::Crops || tab == TabName::Flower || tab == TabName::OldTree; }
 
@@ -137,29 +116,27 @@ void ProductAsset::AddAllData() {
     mutilExp = table.Float("mutilExp", mutilExp);
     baseTimeExp = table.Int("baseTimeExp", baseTimeExp);
 
-    int groupIndex = 0;
-    for (const Json& group : table["dataProducts"].Items()) {
-        const TabName tab = ReadTab(group["tabName"]);
-        const std::vector<Json> items = group.Items("dataItem");
-        for (const Json& item : items) {
-            TryRecord("ProductAsset: ", groupIndex, [&] { AddData(item, tab, &item == &items.front()); });
+    lisJson = ListDataProduct(table);
+    for (int index = 0; index < lisJson.Count(); ++index) {
+        const DataProduct group = lisJson.Read(index);
+        for (int item = 0; item < group.dataItem.Count(); ++item) {
+            TryRecord("ProductAsset: ", index, [&] { AddData(group.dataItem.Read(item), group.tabName, item == 0); });
         }
-        ++groupIndex;
     }
 }
 
-void ProductAsset::AddData(const Json& item, TabName tab, bool isFirstOfGroup) {
+void ProductAsset::AddData(const DataItem& item, TabName tab, bool isFirstOfGroup) {
     ProductData product = NewRow();
-    product.name = item.Text("name", "");
-    product.nameV = item.Text("nameV", "");
-    product.price = item.Int("price", 0);
-    product.cell = item.Int("cell", 0);
-    product.time = item.Int("time", 0);
-    product.exp = GetExpByTime(product.time);
-    product.cropYields = item.Int("harvest", 0);
-    product.levelUnlock = item.Int("level", 0);
+    product.name = item.name;
+    product.nameV = item.nameV;
+    product.price = item.price;
+    product.cell = item.cell;
+    product.time = item.time;
+    product.exp = GetExpByTime(item.time);
+    product.cropYields = item.harvest;
+    product.levelUnlock = item.level;
     product.tabName = tab;
-    product.requirements = ReadRecipe(item);
+    product.requirements = item.requirements;
     product.SetUnlocked(tab == TabName::Material || (tab == TabName::Crops && isFirstOfGroup));
     FindSprites(product);
     Add(std::move(product));

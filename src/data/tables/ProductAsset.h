@@ -61,6 +61,7 @@ struct ProductComplite {
 class ProductAsset : public BaseAsset<ProductData> {
 public:
     std::string data_json;
+    ListDataProduct lisJson;
     float mutilCoin = 0.1f;
     /// The experience for each whole `baseTimeExp` seconds of a product's time.
     float mutilExp = 0.2f;
@@ -94,6 +95,6 @@ public:
 
 private:
     void AddAllData() override;
-    void AddData(const Json& item, TabName tab, bool isFirstOfGroup);
+    void AddData(const DataItem& item, TabName tab, bool isFirstOfGroup);
     void FindSprites(ProductData& product);
 };

@@ -3,22 +3,19 @@
 #include "data/Amounts.h"
 #include "data/tables/Names.h"
 #include "engine/store/Prefs.h"
-#include "framework/EnumNames.h"
 #include "framework/helpers/Saturating.h"
 
 namespace {
 
-TypeShop ReadType(const Json& text) {
-    const std::optional<TypeShop> type = ParseEnum<TypeShop>(text.Text());
-    if (!type) text.Reject("the name of a shop tab, such as \"Farms\", is expected");
-    return *type;
-}
-
-std::string PenOf(const std::string& animal, const Json& records) {
+std::string PenOf(const std::string& animal, const ListDataShop& records) {
     if (animal == "Chicken") return "Henhouse";
-    for (const Json& record : records.Items()) {
-        std::string name = record.Text("Name", "");
-        if (record.Text("TypeShop", "") == "Farms" && Names::Contains(name, animal)) return name;
+    for (int index = 0; index < records.Count(); ++index) {
+        try {
+            const DataShop record = records.Read(index);
+            if (record.typeShop == TypeShop::Farms && Names::Contains(record.Name, animal)) return record.Name;
+        } catch (const std::exception&) {
+            // A bad record is reported when its own turn comes.
+        }
     }
     Fail("{} has no pen: add a \"Farms\" row whose name contains the animal's", animal);
 }
@@ -79,26 +76,25 @@ void ShopAsset::DestroyOldTre(std::string_view name) {
 void ShopAsset::AddAllData() {
     list.clear();
     tempNull.clear();
-    const Json records = Json::Parse(data_json, "tables/shop.json")["dataShops"];
-    ForEachRecord(records, "ShopAsset: ", [&](const Json& record, int index) { AddData(record, index, records); });
+    dataJson = ListDataShop(Json::Parse(data_json, "tables/shop.json"));
+    dataJson.ForEach("ShopAsset: ", [this](const DataShop& record, int index) { AddData(record, index); });
 }
 
-void ShopAsset::AddData(const Json& record, int recordIndex, const Json& records) {
+void ShopAsset::AddData(const DataShop& record, int recordIndex) {
     ShopData item = NewRow(UnlockType::Gold);
     item.shop_ = this;
     item.id = std::to_string(recordIndex);
-    item.name = record.Text("Name", "");
-    item.nameV = record.Text("NameV", "");
-    item.typeShop = ReadType(record["TypeShop"]);
-    item.quantityBuild = record.Int("QuantityBuild", 0);
-    item.exp = record.Int("Exp", 0);
-    item.price = record.Int("Price", 0);
-    item.levelUnlock = record.Int("Level1", 0);
+    item.name = record.Name;
+    item.nameV = record.NameV;
+    item.typeShop = record.typeShop;
+    item.quantityBuild = record.QuantityBuild;
+    item.exp = record.Exp;
+    item.price = record.Price;
+    item.levelUnlock = record.Level1;
     const bool hasOneTier = item.typeShop == TypeShop::Decorations;
-    item.price2 = hasOneTier ? item.price : record.Int("Price2", 0);
-    item.levelUnlock2 = hasOneTier ? item.levelUnlock : record.Int("Level2", 0);
-    if (item.typeShop == TypeShop::Animals) item.description = PenOf(item.name, records);
-
+    item.price2 = hasOneTier ? record.Price : record.Price2;
+    item.levelUnlock2 = hasOneTier ? record.Level1 : record.Level2;
+    if (item.typeShop == TypeShop::Animals) item.description = PenOf(item.name, dataJson);
     item.spIcon = Sprite::Find("icons/shop/" + Names::Slug(item.name));
     if (findTemplate) item.templates = findTemplate(item.name);
     if (!item.templates) tempNull += item.name + ",";

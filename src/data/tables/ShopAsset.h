@@ -54,6 +54,7 @@ private:
 class ShopAsset : public BaseAsset<ShopData> {
 public:
     std::string data_json;
+    ListDataShop dataJson;
     /// Answers the template of the item of that name, or an empty one. The scene builder installs it.
     std::function<Template(const std::string& name)> findTemplate;
     /// The items that lack a template, each followed by a comma.
@@ -74,5 +75,5 @@ public:
 
 private:
     void AddAllData() override;
-    void AddData(const Json& record, int recordIndex, const Json& records);
+    void AddData(const DataShop& record, int recordIndex);
 };

@@ -11,6 +11,17 @@ struct BossData {
     int damage = 0;
 };
 
+struct CageData {
+    static constexpr std::string_view ListKey = "cageDatas";
+    static CageData FromJson(const Json& json) {
+        return {json.Text("name", ""), Names::Split(json["products"].Text())};
+    }
+
+    std::string name;
+    std::vector<std::string> products;
+};
+using ListDataCage = ListData<CageData>;
+
 struct DataCage : SaveData {
     std::vector<std::string> products;
 };
@@ -21,11 +32,11 @@ public:
     std::string data_json;
 
     void AddData() {
-        const Json table = Json::Parse(data_json, "the table of pens");
-        ForEachRecord(table["cageDatas"], RecordErrorPrefix, [this](const Json& record, int) {
+        const ListDataCage records(Json::Parse(data_json, "the table of pens"));
+        records.ForEach(RecordErrorPrefix, [this](const CageData& record, int) {
             DataCage cage = NewRow();
-            cage.name = record.Text("name", "");
-            cage.products = Names::Split(record["products"].Text());
+            cage.name = record.name;
+            cage.products = record.products;
             Add(std::move(cage));
         });
     }
@@ -33,6 +44,15 @@ public:
 private:
     void AddAllData() override { list.clear(); }
 };
+
+struct MapLockData {
+    static constexpr std::string_view ListKey = "mapLockDatas";
+    static MapLockData FromJson(const Json& json) { return {json.Int("coin", 0), ReadRequirements(json, "items")}; }
+
+    int coin = 0;
+    std::vector<Requirement> items;
+};
+using ListDataMapLock = ListData<MapLockData>;
 
 struct DataMapLock : SaveData {
     bool unlocked() const { return GetFlag("unlockedDataMapLock" + id); }
@@ -49,11 +69,11 @@ public:
 private:
     void AddAllData() override {
         list.clear();
-        const Json table = Json::Parse(data_json, "the table of map areas");
-        ForEachRecord(table["mapLockDatas"], RecordErrorPrefix, [this](const Json& record, int) {
+        const ListDataMapLock records(Json::Parse(data_json, "the table of map areas"));
+        records.ForEach(RecordErrorPrefix, [this](const MapLockData& record, int) {
             DataMapLock area = NewRow();
-            area.coin = record.Int("coin", 0);
-            area.requirements = ReadRequirements(record, "items");
+            area.coin = record.coin;
+            area.requirements = record.items;
             Add(std::move(area));
         });
     }

@@ -51,11 +51,16 @@ void StagesAsset::ResetData() {
 
 void StagesAsset::AddAllStages() {
     list.clear();
-    for (const std::string& scene : allSceneStages) {
-        StageData stage = NewRow();
-        stage.name = "Stage " + std::to_string(stage.index + 1);
-        stage.id = scene;
-        Add(std::move(stage));
+    for (int index = 0; const std::string& scene : allSceneStages) {
+        TryRecord("AddAllStages: ", index, [&] {
+            if (scene.empty()) Fail("the scene has no name");
+            StageData stage = NewRow();
+            stage.index = index;
+            stage.name = "Stage " + std::to_string(index + 1);
+            stage.id = scene;
+            Add(std::move(stage));
+        });
+        ++index;
     }
 }
 

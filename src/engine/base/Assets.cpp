@@ -26,6 +26,11 @@ std::string PathOf(std::string_view name) {
     return root / name;
 }
 
+bool HasFolder(std::string_view folder) {
+    std::error_code ignored;
+    return fs::is_directory(PathOf(folder), ignored);
+}
+
 bool Exists(std::string_view name) {
     std::error_code ignored;
     return fs::is_regular_file(PathOf(name), ignored);

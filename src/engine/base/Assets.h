@@ -12,6 +12,7 @@ namespace Assets {
 /// Where the file is: under assets/ beside the program, or in the installed game's share folder.
 std::string PathOf(std::string_view name);
 bool Exists(std::string_view name);
+bool HasFolder(std::string_view folder);
 /// Throws, naming the file, when it cannot be read.
 std::string Read(std::string_view name);
 Json ReadJson(std::string_view name);

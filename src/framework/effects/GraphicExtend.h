@@ -4,11 +4,17 @@
 
 #include "engine/ui/Graphic.h"
 
+class WorldText;
+
+/// For a UI graphic or a text in the world.
 namespace ColorUIExtend {
 
-inline Color GetColor(const Graphic& graphic) { return graphic.color; }
-inline void SetColor(Graphic& graphic, Color color) { graphic.color = color; }
-inline Color SetAlpha(Graphic& graphic, float alpha) { return graphic.color = graphic.color.WithAlpha(alpha); }
+template <class T>
+concept Tinted = std::derived_from<T, Graphic> || std::same_as<T, WorldText>;
+
+Color GetColor(const Tinted auto& graphic) { return graphic.color; }
+void SetColor(Tinted auto& graphic, Color color) { graphic.color = color; }
+Color SetAlpha(Tinted auto& graphic, float alpha) { return graphic.color = graphic.color.WithAlpha(alpha); }
 
 }  // namespace ColorUIExtend
 

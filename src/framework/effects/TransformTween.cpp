@@ -11,7 +11,7 @@ constexpr float SwellShare = 0.35f;
 
 void TransformTween::DoScale(Object* object, float scaleFrom, float scaleTo, float timeAnimation, float delayTime,
                              bool autoRevese) {
-    if (!object) return Log::Warning("[TransformExtend] DoScale: object NULL");
+    if (!object) return Log::Error("[TransformExtend] DoScale: object NULL");
     if (autoRevese) Tweens::Kill(*object);
     Tween& swell = Tweens::Scale(*object, Vec2{scaleTo}, timeAnimation * SwellShare).SetEase(Ease::InCubic);
     if (!autoRevese) return;

@@ -54,13 +54,16 @@ void FPSDisplay::Show(Label& label, int fps) const {
     if (updateColor && band != coloring.end()) label.color = band->color;
 }
 
+std::string DatedScreenshotName() {
+    const DateTime now = Device::Now();
+    return fmt::format("SS-{:04}.{:02}.{:02}.{:02}.{:02}.{:02}.png", now.year, now.month, now.day, now.hour, now.minute,
+                       now.second);
+}
+
 Bitmap CameraTakeScreenShot::Screenshot() const {
     return Graphics::RenderCamera(Owner().Get<Camera>(), Screen::Size() * UpScale, AlphaBackground);
 }
 
 void CameraTakeScreenShot::SaveScreenshot() const {
-    const DateTime now = Device::Now();
-    const std::string name = fmt::format("SS-{:04}.{:02}.{:02}.{:02}.{:02}.{:02}.png", now.year, now.month, now.day,
-                                         now.hour, now.minute, now.second);
-    Screenshot().SavePng(Files::Join(Device::DesktopFolder(), name));
+    Screenshot().SavePng(Files::Join(Device::DesktopFolder(), DatedScreenshotName()));
 }

@@ -46,6 +46,9 @@ private:
     void Show(Label& label, int fps) const;
 };
 
+/// "SS-2024.05.31.17.05.09.png", from the local time.
+std::string DatedScreenshotName();
+
 /// Takes pictures with the camera on its object.
 class CameraTakeScreenShot : public Component {
 public:

@@ -1,7 +1,7 @@
 #include "framework/pool/AutoRecycle.h"
 
 #include "engine/render/ParticleSystem.h"
-#include "framework/pool/ObjectPool.h"
+#include "framework/pool/ObjectPoolExtensions.h"
 
 void AutoRecycle::Enabled() {
     Listen(EventID::OnLevelUp, &AutoRecycle::Delay);
@@ -14,10 +14,10 @@ void AutoRecycle::Delay() {
     if (isHide) {
         Owner().SetActive(false);
     } else {
-        ObjectPool::Recycle(*this);
+        ObjectPoolExtensions::Recycle(*this);
     }
 }
 
 void ParticleSystemAutoRecycle::Created() {
-    Owner().Get<ParticleSystem>().stopped.Connect(this, [this] { ObjectPool::Recycle(*this); });
+    Owner().Get<ParticleSystem>().stopped.Connect(this, [this] { ObjectPoolExtensions::Recycle(*this); });
 }

@@ -42,12 +42,11 @@ public:
     // ---- Rewarded videos
 
     void RewardShow(StatusCallback status, std::string placementName, std::string itemId) {
-        RewardCountTry = 0;
-        Begin(reward, RewardUnitId, std::move(status), std::move(placementName), std::move(itemId));
+        Begin(Reward(), std::move(status), std::move(placementName), std::move(itemId));
     }
 
     virtual void RewardOnLoadFailed(const std::string& error, const Notice& obj) {
-        Abandon(reward, RewardIsReady);
+        Abandon(Reward());
         if (RewardCountTry >= rewardCountMax) return;
         if (obj) {
             Log::Error("{}RewardOnLoadFailed {} rewardIsReady: {} {} re-trying in 3 seconds count {}/{}", TAG, error,
@@ -57,36 +56,33 @@ public:
         Retry(&AdsBase::RewardLoad);
     }
 
-    virtual void RewardOnShowFailed(const std::string& /*error*/, const Notice& /*obj*/) {
-        Abandon(reward, RewardIsReady);
-    }
+    virtual void RewardOnShowFailed(const std::string& /*error*/, const Notice& /*obj*/) { Abandon(Reward()); }
 
     virtual void RewardOnShowSuscess(const Notice& /*obj*/) {
-        reward.event = AdEvent::Success;
-        Report(reward, AdEvent::Success);
+        rewardEvent = AdEvent::Success;
+        Report(Reward(), AdEvent::Success);
         if (Device::Info().platform == Platform::Android) QueueRewardAnswer(AdEvent::Success);
     }
 
-    virtual void RewardOnClick(const Notice& /*obj*/) { Report(reward, AdEvent::Click); }
+    virtual void RewardOnClick(const Notice& /*obj*/) { Report(Reward(), AdEvent::Click); }
 
     virtual void RewardOnClose() {
         if (Device::Info().platform == Platform::IPhone) {
-            QueueRewardAnswer(reward.event == AdEvent::Success ? AdEvent::Success : AdEvent::Close);
+            QueueRewardAnswer(rewardEvent == AdEvent::Success ? AdEvent::Success : AdEvent::Close);
         }
         PauseApp(false);
-        reward.event = AdEvent::Load;
+        rewardEvent = AdEvent::Load;
         RewardLoad();
     }
 
     // ---- Interstitials
 
     void InterShow(StatusCallback status, std::string placementName, std::string itemId) {
-        InterCountTry = 0;
-        Begin(inter, InterUnitId, std::move(status), std::move(placementName), std::move(itemId));
+        Begin(Inter(), std::move(status), std::move(placementName), std::move(itemId));
     }
 
     virtual void InterOnLoadFailed(const Notice& obj) {
-        Abandon(inter, InterIsReady);
+        Abandon(Inter());
         if (InterCountTry >= interCountMax) return;
         if (obj)
             Log::Error("{}InterOnLoadFailed {} re-trying in 3 seconds {}/{}", TAG, *obj, InterCountTry, interCountMax);
@@ -95,42 +91,33 @@ public:
     }
 
     virtual void InterOnShowFailed(const Notice& /*obj*/) {
-        Abandon(inter, InterIsReady);
+        Abandon(Inter());
         InterLoad();
     }
 
     virtual void InterOnShowSuscess() {
         Queue([this] {
-            inter.event = AdEvent::Success;
-            LogRequest("InterOnShowSuscess", inter);
-            Answer(inter, inter.event);
-            Report(inter, AdEvent::Success);
+            interEvent = AdEvent::Success;
+            LogRequest("InterOnShowSuscess", Inter());
+            Answer(Inter(), interEvent);
+            Report(Inter(), AdEvent::Success);
         });
     }
 
-    virtual void InterOnClick() { Report(inter, AdEvent::Click); }
+    virtual void InterOnClick() { Report(Inter(), AdEvent::Click); }
 
     virtual void InterOnClose() {
         Queue([this] {
-            LogRequest("InterOnClose", inter);
-            Answer(inter, inter.event);
-            Report(inter, AdEvent::Close);
-            inter.event = AdEvent::Load;
+            LogRequest("InterOnClose", Inter());
+            Answer(Inter(), interEvent);
+            Report(Inter(), AdEvent::Close);
+            interEvent = AdEvent::Load;
             InterLoad();
             PauseApp(false);
         });
     }
 
 protected:
-    /// The current request for one kind of advert.
-    struct Request {
-        AdType type;
-        AdEvent event = AdEvent::NotAvailable;
-        std::string placementName = "Default";
-        std::string itemId = "Default";
-        StatusCallback callback;
-    };
-
     // Here the adapter talks to its network.
     virtual void RewardInit() = 0;
     virtual void RewardLoad() = 0;
@@ -151,8 +138,16 @@ protected:
         instance = static_cast<T*>(this);
     }
 
-    Request inter{AdType::Interstitial};
-    Request reward{AdType::VideoReward};
+    // The current request of each kind.
+    std::string interPlacemenetName = "Default";
+    std::string interItemId = "Default";
+    StatusCallback onInterShowSuccess;
+    AdEvent interEvent = AdEvent::NotAvailable;
+    std::string rewardPlacementName = "Default";
+    std::string rewardItemId = "Default";
+    StatusCallback onRewardShowSuccess;
+    AdEvent rewardEvent = AdEvent::NotAvailable;
+
     bool isInit = false;
     static inline int InterCountTry = 0;
     static inline int RewardCountTry = 0;
@@ -160,6 +155,28 @@ protected:
 
 private:
     static constexpr float RetrySeconds = 3;
+
+    /// The fields of one kind of advert, for the steps that both kinds share.
+    struct Format {
+        AdType type;
+        AdEvent& event;
+        std::string& placementName;
+        std::string& itemId;
+        StatusCallback& callback;
+        std::string& unitId;
+        bool& isReady;
+        int& countTry;
+    };
+
+    Format Inter() {
+        return {AdType::Interstitial, interEvent,  interPlacemenetName, interItemId,
+                onInterShowSuccess,   InterUnitId, InterIsReady,        InterCountTry};
+    }
+
+    Format Reward() {
+        return {AdType::VideoReward, rewardEvent,  rewardPlacementName, rewardItemId,
+                onRewardShowSuccess, RewardUnitId, RewardIsReady,       RewardCountTry};
+    }
 
     static void UseIds(const std::string& app, const std::string& interId, const std::string& rewardId,
                        const std::string& bannerId) {
@@ -169,31 +186,34 @@ private:
         BannerUnitId = bannerId;
     }
 
-    static void Report(const Request& request, AdEvent event) {
-        SetStatus(request.type, event, request.placementName, request.itemId);
+    static void Report(const Format& format, AdEvent event) {
+        SetStatus(format.type, event, format.placementName, format.itemId);
     }
 
-    static void Answer(Request& request, AdEvent event) {
-        if (const StatusCallback callback = std::exchange(request.callback, {})) callback(event);
+    static void Answer(const Format& format, AdEvent event) {
+        if (const StatusCallback callback = std::exchange(format.callback, {})) callback(event);
     }
 
-    static void LogRequest(std::string_view notice, const Request& request) {
-        Log::Info("ADS {}: {} {} {}", notice, NameOf(request.event), request.placementName, request.itemId);
+    static void LogRequest(std::string_view notice, const Format& format) {
+        Log::Info("ADS {}: {} {} {}", notice, NameOf(format.event), format.placementName, format.itemId);
     }
 
-    void Begin(Request& request, std::string& unitId, StatusCallback status, std::string placementName,
-               std::string itemId) {
-        if (refillUnitId) unitId = placementName + itemId;
-        request = {request.type, AdEvent::Show, std::move(placementName), std::move(itemId), std::move(status)};
-        Report(request, AdEvent::Show);
+    void Begin(const Format& format, StatusCallback status, std::string placementName, std::string itemId) {
+        if (refillUnitId) format.unitId = placementName + itemId;
+        format.event = AdEvent::Show;
+        format.countTry = 0;
+        format.placementName = std::move(placementName);
+        format.itemId = std::move(itemId);
+        format.callback = std::move(status);
+        Report(format, AdEvent::Show);
         PauseApp(true);
     }
 
-    void Abandon(Request& request, bool& isReady) {
-        Report(request, AdEvent::Fail);
-        isReady = false;
+    void Abandon(const Format& format) {
+        Report(format, AdEvent::Fail);
+        format.isReady = false;
         PauseApp(false);
-        Answer(request, AdEvent::Fail);
+        Answer(format, AdEvent::Fail);
     }
 
     /// Runs `action` on the main thread, unless the adapter has gone by then.
@@ -209,8 +229,8 @@ private:
     }
 
     void QueueRewardAnswer(AdEvent answer) {
-        Queue([this, answer, callback = std::exchange(reward.callback, {})] {
-            LogRequest("RewardOnShowSuscess", reward);
+        Queue([this, answer, callback = std::exchange(onRewardShowSuccess, {})] {
+            LogRequest("RewardOnShowSuscess", Reward());
             if (callback) callback(answer);
         });
     }

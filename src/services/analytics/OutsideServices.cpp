@@ -6,6 +6,7 @@
 #include "engine/time/Time.h"
 #include "framework/EnumNames.h"
 #include "framework/helpers/Saturating.h"
+#include "services/debug/DebugMode.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ void FirebaseHelper::Created() {
 }
 
 bool FirebaseHelper::IsConnected() { return Device::Info().reachability != Reachability::None; }
+
+bool FirebaseHelper::isDebugMode() { return DebugMode::IsDebugMode(); }
 
 void FirebaseHelper::FetchRemoteData(StatusCallback status, int /*cacheExpirationHours*/, float timeOut) {
     Log::Info("[Firebase] FetchRemoteData");

@@ -33,6 +33,7 @@ public:
     static inline AnalyticsData defaultRemoteConfig;
 
     static bool IsConnected();
+    static bool isDebugMode();
 
     static std::string RemoteGetValueString(std::string_view /*title*/, std::string absent) { return absent; }
     static int RemoteGetValueInt(std::string_view /*title*/, int absent) { return absent; }

@@ -38,7 +38,7 @@ bool MusicManager::IsOn() { return !instance || !instance->musicToggle || instan
 
 void MusicManager::ToggleMusic(bool isOn) { isOn ? Play() : FadeOut({}, SwitchOffSeconds); }
 
-void MusicManager::Play(Confirmation actionOnDone, float time, bool loop, float fadeTime, float delay) {
+void MusicManager::Play(Confirmation actionOnDone, float time, bool loop, float fadeTime, float audioSourceRealDelay) {
     if (!IsOn()) return;
     Tweens::Kill(*instance);
     const auto start = [=] {
@@ -50,8 +50,8 @@ void MusicManager::Play(Confirmation actionOnDone, float time, bool loop, float 
         source.Play();
         WaitAudioPlay(actionOnDone, time, fadeTime);
     };
-    if (delay <= 0) return start();
-    Tweens::Delay(*instance, delay, start).SetUnscaled();
+    if (audioSourceRealDelay <= 0) return start();
+    Tweens::Delay(*instance, audioSourceRealDelay, start).SetUnscaled();
 }
 
 void MusicManager::WaitAudioPlay(Confirmation actionOnDone, float time, float fadeTime) {
@@ -142,7 +142,7 @@ void MusicManager::SetAudioClip(::AudioClip& clip) {
     OnClipChanged(clip.Name());
 }
 
-void MusicManager::Init(Confirmation actionOnDone, ::AudioClip& clip, bool autoPlay) {
+void MusicManager::Init(Confirmation actionOnDone, ::AudioClip& clip, bool autoPlay, float /*fadeTime*/) {
     if (AudioClip() && AudioClip()->Name() == clip.Name()) {
         return autoPlay && !IsPlaying() ? Play(actionOnDone) : Tell(actionOnDone, true);
     }
@@ -164,7 +164,8 @@ Routine MusicManager::DoPlay(std::string fileName, bool autoPlay, Confirmation o
     co_await load;
 }
 
-Routine MusicManager::Load(Loaded actionOnDone, std::string fileId, bool autoPlay) {
+Routine MusicManager::Load(Loaded actionOnDone, std::string fileId, std::string /*fileUrl*/, bool autoPlay,
+                           bool /*downloadToPlay*/) {
     if (fileId.empty()) co_return Init({}, *instance->defaultClip, true);
     if (AudioClip() && AudioClip()->Name() == fileId) {
         if (autoPlay) Play();

@@ -15,6 +15,8 @@ class MusicManager : public Component {
 public:
     /// Tells whether the track really started, or is ready to.
     using Confirmation = std::function<void(bool)>;
+    /// With the new clip's name.
+    using ClipChangedDelegate = Signal<const std::string&>;
     using Loaded = std::function<void(::AudioClip*, FileStatus)>;
 
     static constexpr float StartFadeSeconds = 0.5f;
@@ -22,8 +24,7 @@ public:
     static inline Handle<MusicManager> instance;
     /// Seconds that a track must have run before its start counts as confirmed.
     static inline float latency = 0;
-    /// With the new clip's name.
-    static inline Signal<const std::string&> OnClipChanged;
+    static inline ClipChangedDelegate OnClipChanged;
 
     /// When empty, the source on the manager's own object.
     Handle<AudioSource> audioSourceReal;
@@ -41,9 +42,10 @@ public:
     /// The clip that `Init` last made current.
     static ::AudioClip* AudioClip() { return instance ? instance->audioClip_.Get() : nullptr; }
 
-    /// Starts the track at `time`, after `delay` seconds of real time, and fades it up once it is seen to run.
+    /// Starts the track at `time`, after `audioSourceRealDelay` seconds of real time, and fades it up once it is seen
+    /// to run.
     static void Play(Confirmation actionOnDone = {}, float time = 0, bool loop = true,
-                     float fadeTime = StartFadeSeconds, float delay = 0);
+                     float fadeTime = StartFadeSeconds, float audioSourceRealDelay = 0);
     /// With `pitch` the track slows down as it fades.
     static void Stop(Action actionOnDone, bool pitch, float fadeTime);
     static void Pause();
@@ -57,12 +59,14 @@ public:
     static void WaitAudioPlay(Confirmation actionOnDone, float time, float fadeTime);
     static void ToggleMusic(bool isOn);
 
-    /// Makes `clip` the track, fading out another one first.
-    static void Init(Confirmation actionOnDone, ::AudioClip& clip, bool autoPlay);
+    /// Makes `clip` the track, fading out another one first. The fades have fixed lengths, whatever `fadeTime` is.
+    static void Init(Confirmation actionOnDone, ::AudioClip& clip, bool autoPlay, float fadeTime = 0);
     /// Loads the resource `fileName` and makes it the track.
     static Routine DoPlay(std::string fileName, bool autoPlay, Confirmation onDone);
-    /// Loads a track by its id; the empty id plays `defaultClip`.
-    static Routine Load(Loaded actionOnDone, std::string fileId, bool autoPlay);
+    /// Loads a track by its id; the empty id plays `defaultClip`. Every track ships with the game, so nothing is
+    /// downloaded from `fileUrl`.
+    static Routine Load(Loaded actionOnDone, std::string fileId, std::string fileUrl, bool autoPlay,
+                        bool downloadToPlay = false);
 
 private:
     void Created() override;

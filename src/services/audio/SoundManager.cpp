@@ -1,5 +1,6 @@
 #include "services/audio/SoundManager.h"
 
+#include "engine/base/Assets.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Controls.h"
@@ -38,10 +39,10 @@ void SoundManager::PlayFade(const std::string& fileName) {
 }
 
 void SoundManager::LoadAllSounds(const std::string& path) {
-    if (!instance) return;
-    for (AudioClip* clip : Audio::LoadClips(path.empty() ? instance->soundPath : path)) {
-        instance->allSounds_.try_emplace(clip->Name(), clip);
-    }
+    const std::string& folder = path.empty() && instance ? instance->soundPath : path;
+    if (folder.empty()) return;
+    if (!Assets::HasFolder(folder)) return Log::Error("[LoadAllSounds] {} is not correct!?", folder);
+    for (AudioClip* clip : Audio::LoadClips(folder)) allSounds_->try_emplace(clip->Name(), clip);
 }
 
 bool SoundManager::isOn() { return !instance || !instance->soundToggle || instance->soundToggle->IsOn(); }
@@ -55,12 +56,12 @@ void SoundManager::InitSoundObjTempList() {
 }
 
 void SoundManager::TestComboSound() {
-    for (const auto& [name, clip] : allSounds_) Play(name);
+    for (const auto& [name, clip] : *allSounds_) Play(name);
 }
 
 AudioClip* SoundManager::ClipToPlay(const std::string& fileName) {
     if (!instance || fileName.empty() || !isOn()) return nullptr;
-    auto& cache = instance->allSounds_;
+    auto& cache = *allSounds_;
     if (const auto cached = cache.find(fileName); cached != cache.end()) return cached->second;
     if (AudioClip* clip = Audio::FindClip(instance->soundPath + '/' + fileName)) return cache[fileName] = clip;
 

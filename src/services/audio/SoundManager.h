@@ -1,4 +1,4 @@
-/// Plays sound effects by name (see `Sounds`) for the whole game. Without a manager its operations do nothing.
+/// Plays sound effects by name (see `Sounds`) for the whole game. Without a manager nothing is heard.
 #pragma once
 
 #include <map>
@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Math.h"
+#include "framework/PerRun.h"
 #include "services/audio/Sounds.h"
 
 class Toggle;
@@ -59,6 +60,6 @@ private:
     void PlayOn(AudioSource& source, AudioClip& clip, Place place) const;
 
     Handle<Object> parrentTransform_;
-    std::map<std::string, Handle<AudioClip>> allSounds_;
+    static inline PerRun<std::map<std::string, Handle<AudioClip>>> allSounds_;
     std::vector<SoundObj> soundObjList_;
 };

@@ -7,17 +7,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/store/Files.h"
+#include "framework/extras/Diagnostics.h"
 
 void CameraTakeScreenShot1::Update() {
     if (Input::KeyPressed("Space")) SaveScreenshot("icon.png");
 }
 
 void CameraTakeScreenShot1::SaveScreenshot(std::string fileName) {
-    if (fileName.empty()) {
-        const DateTime now = Device::Now();
-        fileName = fmt::format("SS-{:04}.{:02}.{:02}.{:02}.{:02}.{:02}.png", now.year, now.month, now.day, now.hour,
-                               now.minute, now.second);
-    }
+    if (fileName.empty()) fileName = DatedScreenshotName();
     Graphics::RenderCamera(*cameraMain, Screen::Size() * UpScale)
         .SavePng(Files::Join(Device::DesktopFolder(), fileName));
 }

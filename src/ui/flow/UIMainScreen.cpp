@@ -70,8 +70,7 @@ void UIMainScreen::OnStateChanged(GameState current, GameState /*last*/, const S
 
     OnLevelUpHandle();
     DataManager::ProductAsset()->LoadCellAllProduct();
-    // A mini-game may have left its own track in the player.
-    MusicManager::Init({}, *MusicManager::instance->defaultClip, true);
+    MusicManager::Play();
 }
 
 void UIMainScreen::OnUpdateExpHandle() {

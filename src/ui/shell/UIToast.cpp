@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/DataManager.h"
+#include "data/tables/Names.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
@@ -24,12 +25,6 @@ constexpr std::array Samples{"With music we are the one!",
                              "Got music!?",
                              "Touching heaven on frequency!",
                              "Oops... Don't do that! Touching...!"};
-
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view Blanks = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(Blanks);
-    return first == text.npos ? std::string_view{} : text.substr(first, text.find_last_not_of(Blanks) - first + 1);
-}
 
 }  // namespace
 
@@ -53,12 +48,12 @@ void UIToast::Show(std::string_view mes, ToastType type, float timeAutoHide, con
     if (!soundEffect.empty()) SoundManager::Play(soundEffect);
 
     const bool isFresh = status_ == UIAnimStatus::IsHide || isSlidingOut_;
-    if (!isFresh && status_ == UIAnimStatus::IsShow && text_ == Trimmed(mes))
+    if (!isFresh && status_ == UIAnimStatus::IsShow && text_ == Names::Trimmed(mes))
         return Log::Warning("Sample mes... return");
 
     StopAllRoutines();
     Tweens::Kill(*contents);
-    text_ = Trimmed(mes);
+    text_ = Names::Trimmed(mes);
     isFresh ? SlideIn() : CrossFade();
     StartRoutine(AutoHide(true));
     deActive->SetActive(type == ToastType::Loading);

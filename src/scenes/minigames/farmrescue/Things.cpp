@@ -281,6 +281,12 @@ const std::map<std::string_view, void (*)(Object&, const Json&)> Kinds{{"wolf", 
 
 }  // namespace
 
+std::vector<std::string> ThingKinds() {
+    std::vector<std::string> kinds;
+    for (const auto& [kind, builder] : Kinds) kinds.emplace_back(kind);
+    return kinds;
+}
+
 Object& AddThing(Object& stage, const Json& thing) {
     const std::string kind = thing["kind"].Text();
     const auto builder = Kinds.find(kind);

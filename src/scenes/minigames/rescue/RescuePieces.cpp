@@ -181,6 +181,11 @@ Object& AddCoinShower(Object& hero) {
     return shower.Owner();
 }
 
+const std::map<std::string, void (*)(Object&, const Json&)> Kinds{
+    {"bait", BuildBait},   {"bear", BuildBear},     {"cannon", BuildCannon}, {"coins", BuildCoins},
+    {"door", BuildDoor},   {"dragon", BuildDragon}, {"plug", BuildPlug},     {"slab", BuildSlab},
+    {"stone", BuildStone}, {"trap", BuildTrap},     {"wall", BuildWall},     {"wolf", BuildWolf}};
+
 }  // namespace
 
 MNG2_Player& AddRescueHero(Object& root, const Json& hero) {
@@ -215,11 +220,13 @@ void AddRescueCage(Object& root, const Json& cage) {
 }
 
 void AddRescuePiece(Object& root, const Json& piece) {
-    static const std::map<std::string, void (*)(Object&, const Json&)> builders{
-        {"bait", BuildBait},   {"bear", BuildBear},     {"cannon", BuildCannon}, {"coins", BuildCoins},
-        {"door", BuildDoor},   {"dragon", BuildDragon}, {"plug", BuildPlug},     {"slab", BuildSlab},
-        {"stone", BuildStone}, {"trap", BuildTrap},     {"wall", BuildWall},     {"wolf", BuildWolf}};
-    const auto builder = builders.find(piece["kind"].Text());
-    if (builder == builders.end()) piece["kind"].Reject("is not a kind of piece: see docs/levels.md");
+    const auto builder = Kinds.find(piece["kind"].Text());
+    if (builder == Kinds.end()) piece["kind"].Reject("is not a kind of piece: see docs/levels.md");
     builder->second(root.AddChild(builder->first, piece["at"].Point()), piece);
+}
+
+std::vector<std::string> RescuePieceKinds() {
+    std::vector<std::string> kinds;
+    for (const auto& [kind, builder] : Kinds) kinds.push_back(kind);
+    return kinds;
 }

@@ -11,3 +11,4 @@ MNG2_Player& AddRescueHero(Object& root, const Json& hero);
 void AddRescueCage(Object& root, const Json& cage);
 /// One entry of a level's "pieces", as an object that is named after its kind.
 void AddRescuePiece(Object& root, const Json& piece);
+std::vector<std::string> RescuePieceKinds();
