@@ -1,6 +1,9 @@
 #include "data/Tutorial.h"
 
+#include <algorithm>
+
 #include "data/PlayerPrefSave.h"
+#include "engine/store/Prefs.h"
 #include "framework/events/EventDispatcherExtension.h"
 
 namespace Tutorial {
@@ -41,5 +44,14 @@ void Finish() {
     Store(TutorialStep::Done, 0);
     PlayerPrefSave::SetIsTutorial(false);
 }
+
+bool ClaimGift() {
+    constexpr const char* LastGiftKey = "stepTutorialGift";
+    if (Prefs::GetInt(LastGiftKey, -1) == PlayerPrefSave::stepTutorial()) return false;
+    Prefs::SetInt(LastGiftKey, PlayerPrefSave::stepTutorial());
+    return true;
+}
+
+int Gift(int count, int held, bool isFirstTime) { return isFirstTime ? count : count - std::min(held, count); }
 
 }  // namespace Tutorial

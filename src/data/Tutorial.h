@@ -1,4 +1,4 @@
-/// Where the player is in the tutorial. The objects and panels that a step uses move it on; the guide only draws it.
+/// Where the player is in the tutorial. The objects and panels that a step uses move it on, and the guide draws it.
 #pragma once
 
 enum class TutorialStep {
@@ -32,5 +32,11 @@ void GoTo(TutorialStep step, int subStep = 0);
 /// Posts `OnLoadTutorial`.
 void Redraw();
 void Finish();
+
+/// True the first time that it is asked in a step, in this run or any other.
+bool ClaimGift();
+/// How much of a step's gift of `count` goes to a player who holds `held`: all of it the first time, and when the
+/// sub-step comes round again only what is lacking.
+int Gift(int count, int held, bool isFirstTime);
 
 }  // namespace Tutorial

@@ -10,6 +10,7 @@
 #include "scenes/panels/StorePanels.h"
 #include "scenes/panels/SystemPanels.h"
 #include "scenes/panels/TradePanels.h"
+#include "scenes/panels/TutorialOverlay.h"
 #include "ui/flow/GameUIManager.h"
 #include "ui/panels/UIAchievement.h"
 #include "ui/panels/UIMove.h"
@@ -61,5 +62,5 @@ void AddPanels(GameUIManager& flow, const UiLayers& layers, Button& settingsButt
     flow.uiLevelUp = BuildUiLevelUp(layers.levelUp);
     flow.uiExit = BuildUiExit(layers.dialogs);
 
-    // The tutorial.
+    AddTutorialOverlay(layers.tutorial, flow);
 }

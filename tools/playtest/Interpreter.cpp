@@ -9,6 +9,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/store/Files.h"
 #include "engine/store/Prefs.h"
+#include "playtest/Follower.h"
 #include "playtest/Monkey.h"
 #include "playtest/StoreValue.h"
 
@@ -81,6 +82,8 @@ const Interpreter::Command& Interpreter::FindCommand(const std::string& name) {
         {"key", "NAME", 1, 1, &Interpreter::Key},
         {"look", "TARGET", 1, 1, &Interpreter::Look},
         {"monkey", "N", 1, 1, &Interpreter::Monkey},
+        {"follow", "[STEP SUBSTEP]", 0, 2, &Interpreter::Follow},
+        {"stray", "TARGET", 1, 1, &Interpreter::Stray},
         {"set", "KEY VALUE", 2, 2, &Interpreter::Set},
         {"get", "KEY", 1, 1, &Interpreter::Get},
         {"expect", "KEY OP VALUE", 3, 3, &Interpreter::Expect},
@@ -191,6 +194,14 @@ void Interpreter::Monkey(Words words) {
     for (auto left = static_cast<int>(NumberIn(words[0], 0, 1e9)); left > 0; --left)
         MonkeyAround(driver_, monkeyRandom_);
 }
+
+void Interpreter::Follow(Words words) {
+    if (words.empty()) return Follower(driver_).Finish();
+    if (words.size() != 2) Fail("usage: follow [STEP SUBSTEP]");
+    Follower(driver_).FollowTo(static_cast<int>(NumberIn(words[0], 0, 9)), static_cast<int>(NumberIn(words[1], 0, 9)));
+}
+
+void Interpreter::Stray(Words words) { Follower(driver_).Stray(driver_.Aim(Target(words[0].text))); }
 
 // ---- The store
 

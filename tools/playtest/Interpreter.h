@@ -52,6 +52,8 @@ private:
     void Key(Words words);
     void Look(Words words);
     void Monkey(Words words);
+    void Follow(Words words);
+    void Stray(Words words);
 
     void Set(Words words);
     void Get(Words words);

@@ -20,9 +20,6 @@
 
 namespace {
 
-/// The plot that the tutorial points at.
-constexpr int TutorialPlot = 1;
-
 /// The tutorial begins with a field that is ready to harvest.
 bool IsTutorialStart() { return Tutorial::IsAt(TutorialStep::SowAndHarvest, 0); }
 

@@ -12,6 +12,8 @@ class SpriteRenderer;
 class LandController : public BaseBuilding {
 public:
     static constexpr std::string_view Tag = "LandUmbrella";
+    /// The id of the plot that the tutorial points at.
+    static constexpr int TutorialPlot = 1;
 
     /// Sways the crop.
     Handle<Animator> anim;

@@ -1,5 +1,6 @@
 #include "farm/world/Building.h"
 
+#include "data/Tutorial.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchCamera.h"
@@ -132,7 +133,8 @@ void Building::PointerDown() {
     if (isNotMove || Util::IsMouseOverUI()) return;
     vitricu_ = PointerInWorld();
     timeMouse_ = 0;
-    isMouseDowm_ = placed;
+    // The tutorial's masks would keep the player from ever putting it down again.
+    isMouseDowm_ = placed && !Tutorial::IsRunning();
     isGrabbed_ = !placed;
     if (isGrabbed_) TouchCamera::YieldGesture();
 }

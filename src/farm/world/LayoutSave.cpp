@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr Vec2i FirstPlots[]{{2, 2}, {4, 2}, {4, 4}, {2, 4}};
+constexpr Vec2i FirstPlots[LayoutSave::FirstPlotCount]{{2, 2}, {4, 2}, {4, 4}, {2, 4}};
 constexpr Vec2i FirstBakery{8, -4};
 constexpr int FactorySlots = 7;
 constexpr int EmptySlot = -1;

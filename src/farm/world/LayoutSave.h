@@ -9,6 +9,8 @@ class Grid;
 
 namespace LayoutSave {
 
+constexpr int FirstPlotCount = 4;
+
 struct Place {
     Vec2i cell;
     /// -1 when mirrored.

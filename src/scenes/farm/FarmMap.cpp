@@ -70,7 +70,7 @@ FarmMap ReadMap(const Json& json) {
                 .scatter = ReadAll(json["scatter"], ReadPiece),
                 .waves = ReadAll(json["waves"], ReadPiece),
                 .scenery = ReadAll(json["scenery"], ReadPiece)};
-    for (const Json& target : json.Items("tutorial")) map.tutorial[target["name"].Text()] = target["at"].Point();
+    for (const Json& target : json.Items("tutorial")) map.tutorial[target["name"].Text()] = ReadCells(target);
     return map;
 }
 

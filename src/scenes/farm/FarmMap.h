@@ -63,8 +63,8 @@ struct FarmMap {
 
     Vec2 posHome;
     Vec2 posHarbor;
-    /// The tutorial's camera targets, by name.
-    std::map<std::string, Vec2> tutorial;
+    /// The tutorial's building sites, by name.
+    std::map<std::string, CellArea> tutorial;
     Vec2 grandmother;
     Vec2 grandfather;
     CellArea grandfatherWalk;

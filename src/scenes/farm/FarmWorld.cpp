@@ -3,6 +3,7 @@
 #include "engine/input/TouchCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ShapeRenderer.h"
+#include "farm/world/BuildingSite.h"
 #include "farm/world/CameraManager.h"
 #include "farm/world/GameCoreManager.h"
 #include "farm/world/Grandparents.h"
@@ -59,7 +60,10 @@ void AddFarmControllers(Object& scene, const FarmMap& map) {
     Object& root = scene.AddChild("GameCoreManager");
     GameCoreManager& core = root.Add<GameCoreManager>();
     const auto tutorialTarget = [&](const std::string& name) -> Object& {
-        return root.AddChild(name, map.tutorial.at(name));
+        const CellArea& area = map.tutorial.at(name);
+        Object& site = root.AddChild(name, CellCorner(area.position));
+        site.Add<BuildingSite>().area = area;
+        return site;
     };
     core.tfTutorialCage = tutorialTarget("tfTutorialCage");
     core.tfTutorialFactory = tutorialTarget("tfTutorialFactory");

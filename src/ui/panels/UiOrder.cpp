@@ -60,8 +60,11 @@ void UiOrder::Show() {
 }
 
 void UiOrder::LendFirstOrder() {
-    for (const auto& [name, need] : DataManager::OrderAsset()->list.at(0)->productNeeds)
-        DataManager::ProductAsset()->Named(name).AddTotal(need);
+    const bool isFirstTime = Tutorial::ClaimGift();
+    for (const auto& [name, need] : DataManager::OrderAsset()->list.at(0)->productNeeds) {
+        ProductData& product = DataManager::ProductAsset()->Named(name);
+        product.AddTotal(Tutorial::Gift(need, product.total(), isFirstTime));
+    }
 }
 
 void UiOrder::LoadFillBonus() {

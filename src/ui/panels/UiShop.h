@@ -23,6 +23,7 @@ public:
     void Show();
     /// Closes the drawer; the button stays.
     void Hide() override { SetDrawerOpen(false); }
+    bool IsDrawerOpen() const { return isShow_; }
     void Btn_Shop_Click();
     /// Fills the drawer with the rows of a tab.
     void InstanceItemShop(TypeShop typeShop);

@@ -1,0 +1,67 @@
+/// One step of the tutorial as the farm has it: what it asks of the player, which things it is about, and how far it
+/// has really come. It is made once the farm has been restored.
+#pragma once
+
+#include "data/Tutorial.h"
+#include "engine/scene/Object.h"
+
+class BuildingSite;
+class GameUIManager;
+struct ShopData;
+
+/// What a sub-step asks for.
+enum class TutorialCue {
+    None,
+    TapSubject,
+    /// From the action picker onto the subject.
+    DragEntry,
+    OpenShop,
+    PickTab,
+    /// From the shop onto the farm.
+    DragRow,
+    /// The end of either drag.
+    Drop,
+    Confirm,
+    SpeedUp,
+    PickOrder,
+    SendOrder,
+    LevelUp,
+};
+
+class TutorialLesson {
+public:
+    /// The sub-step at which a run takes up a step that the last one left at `subStep`, with no panel open.
+    static int Resumed(TutorialStep step, int subStep);
+    static int LastSubStep(TutorialStep step);
+
+    TutorialLesson(const GameUIManager& flow, TutorialStep step);
+
+    TutorialCue CueAt(int subStep) const;
+    /// The sub-step that the farm and its panels bear out: a later one when what `subStep` waits for has happened, an
+    /// earlier one when a drop was missed or a panel has closed. Not to be asked during a drag.
+    int Reconciled(int subStep) const;
+    /// Hands out what the sub-step uses: a step's gift in full once, and from then on only what is lacking.
+    void Provide(int subStep) const;
+
+    /// The plot, pen, factory, tree or board that the step works on; for a new building, its site.
+    Object* Subject() const { return subject_; }
+    /// Where the step's drags end.
+    Object* DropTarget() const;
+    /// None unless the step builds something.
+    BuildingSite* Site() const;
+    /// None unless the step buys something.
+    const ShopData* Purchase() const { return purchase_; }
+
+private:
+    int AtPicker(int tapSubStep) const;
+    int AtPlot(int subStep) const;
+    int AtShop(int subStep) const;
+    int AtPen() const;
+    int AtFactory() const;
+    int SubjectId() const;
+
+    const GameUIManager& flow_;
+    TutorialStep step_;
+    Handle<Object> subject_;
+    const ShopData* purchase_;
+};

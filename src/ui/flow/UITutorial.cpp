@@ -1,0 +1,290 @@
+#include "ui/flow/UITutorial.h"
+
+#include "data/DataManager.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Ui.h"
+#include "farm/production/GoldMineManager.h"
+#include "farm/world/Building.h"
+#include "farm/world/BuildingSite.h"
+#include "farm/world/MouseDownObject.h"
+#include "farm/world/PlacementGrid.h"
+#include "framework/helpers/Util.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "ui/flow/GameUIManager.h"
+#include "ui/panels/ItemDrag.h"
+#include "ui/panels/ItemShop.h"
+#include "ui/panels/UiLevelUp.h"
+#include "ui/panels/UiOrder.h"
+#include "ui/panels/UiShop.h"
+#include "ui/panels/UiSuggestions.h"
+#include "ui/shell/ButtonTab.h"
+#include "ui/shell/CoinManager.h"
+#include "ui/shell/PointingHand.h"
+#include "ui/shell/Spotlight.h"
+
+namespace {
+
+constexpr float FirstRedrawSeconds = 3;
+constexpr float RedrawSeconds = 0.5f;
+constexpr float WatchSeconds = 0.2f;
+/// A drag towards something out of sight ends this share of the view inside its edge.
+constexpr float EdgeMargin = 0.1f;
+
+/// In the world, for a widget too.
+Box BoundsOf(const Object& object) {
+    if (const auto* rect = object.Find<UiRect>()) return rect->WorldBox();
+    if (const auto* site = object.Find<BuildingSite>()) return site->Bounds();
+    return object.FindBelow<Collider>()->Bounds();
+}
+
+Vec2 AimAt(const Object& object) { return object.Find<BuildingSite>() ? object.Position() : BoundsOf(object).Centre(); }
+
+/// The harbor or the gold mine, whichever the camera has gone to.
+Object* NearestLandmark() {
+    std::vector<Object*> landmarks;
+    for (const auto* mine : World::FindAll<GoldMineManager>()) landmarks.push_back(&mine->Owner());
+    for (const auto* building : World::FindAll<MouseDownObject>()) {
+        if (building->objectMouse == ObjectMouseDown::Harbor) landmarks.push_back(&building->Owner());
+    }
+    const auto distance = [](const Object* it) { return Distance(AimAt(*it), Camera::Main()->Owner().Position()); };
+    return landmarks.empty() ? nullptr : std::ranges::min(landmarks, {}, distance);
+}
+
+bool HasFirstLevel() { return PlayerPrefSave::Level() <= 1; }
+
+}  // namespace
+
+void UITutorial::Created() {
+    GameStateManager::OnStateChanged.Connect(this, &UITutorial::OnStateChanged);
+    const TutorialStep step = Tutorial::Step();
+    if (!Tutorial::IsRunning() || step < TutorialStep::SowAndHarvest || step >= TutorialStep::Done) return;
+
+    const int subStep = TutorialLesson::Resumed(step, Tutorial::SubStep());
+    // The shop's first lessons need the second level, which a run that ended early has not given yet.
+    if (step == TutorialStep::SowAndHarvest && subStep == TutorialLesson::LastSubStep(step) && !HasFirstLevel()) {
+        return Tutorial::GoTo(TutorialStep::BuildHenhouse);
+    }
+    Tutorial::GoTo(step, subStep);
+}
+
+void UITutorial::Enabled() {
+    Listen(EventID::OnLoadTutorial, &UITutorial::OnLoadTutorialHandle);
+    Listen(EventID::OnLevelUp, &UITutorial::Repoint, DispatcherType::Late);
+    Listen(EventID::OnShowUIMove, &UITutorial::Repoint);
+    Listen(EventID::OnShowHandTutorial, &UITutorial::OnShowHandTutorialHandle);
+}
+
+void UITutorial::AfterFrame() {
+    if (!pointing_.target) return spotlight->Light({});
+
+    PointingHand& hand = *pointing_.hand;
+    hand.Owner().Get<UiRect>().SetWorldPosition(AimAt(*pointing_.target));
+    hand.dragBy = {};
+    std::vector<Box> lit{BoundsOf(*pointing_.target)};
+    if (const Object* dropOn = pointing_.dropOn) {
+        const Box view = Camera::Main()->View();
+        const Vec2 end = view.Grown(-EdgeMargin * view.Size()).Clamp(AimAt(*dropOn));
+        hand.dragBy = hand.Owner().ToWorld().Inverse().Point(end);
+        lit.push_back(BoundsOf(*dropOn));
+    }
+    if (pointing_.context) lit.push_back(BoundsOf(*pointing_.context));
+    // The level-up popup dims the farm itself.
+    if (!pointing_.mask && !lockScreen->IsActive()) lit.clear();
+    spotlight->Light(lit);
+}
+
+// ---- The steps
+
+void UITutorial::OnStateChanged(GameState current, GameState /*last*/, const StateData& /*data*/) {
+    if (current != GameState::Idle && current != GameState::Ready && current != GameState::Play) return;
+    StopGuiding();
+    lesson_.reset();
+    // The farm is uncovered at `Ready` already.
+    lockScreen->SetActive(Tutorial::IsRunning() && current != GameState::Idle);
+    if (Tutorial::IsRunning() && current == GameState::Play) RedrawAfter(FirstRedrawSeconds);
+}
+
+void UITutorial::OnLoadTutorialHandle() {
+    // Before the first redraw the farm is still being restored.
+    if (!Util::isPlayMinigame || !lesson_) return;
+    StopGuiding();
+    if (Tutorial::IsRunning()) RedrawAfter(RedrawSeconds);
+}
+
+void UITutorial::StopGuiding() {
+    StopTask(task_);
+    isWatching_ = false;
+    Point({});
+    lockScreen->SetActive(false);
+    buttonHideUiSub->interactable = buttonHideUiCoundown->interactable = true;
+}
+
+void UITutorial::RedrawAfter(float seconds) {
+    lockScreen->SetActive(true);
+    task_ = CallAfter(seconds, &UITutorial::LoadTutorial);
+}
+
+void UITutorial::LoadTutorial() {
+    if (!Tutorial::IsRunning()) return StopGuiding();
+    step_ = Tutorial::Step();
+    stepCurrent_ = Tutorial::SubStep();
+    if (step_ < TutorialStep::SowAndHarvest || step_ >= TutorialStep::Done) {
+        Tutorial::Finish();
+        return StopGuiding();
+    }
+    lesson_.emplace(*flow, step_);
+    if (CatchUp()) return;
+
+    isWatching_ = true;
+    task_ = StartRoutine(Watch());
+    // Last, because opening the shop may move the sub-step on.
+    Prepare();
+}
+
+bool UITutorial::CatchUp() {
+    if (Input::PointerHeld() || flow->uiLevelUp->IsOpen()) return false;
+    if (const int due = lesson_->Reconciled(stepCurrent_); due != stepCurrent_) {
+        Tutorial::GoTo(step_, due);
+        return true;
+    }
+    if (stepCurrent_ != TutorialLesson::LastSubStep(step_)) return false;
+    if (step_ == TutorialStep::SowAndHarvest && HasFirstLevel()) {
+        CoinManager::AddExp(std::max(DataManager::LevelAsset()->NextDataLevel()->exp - PlayerPrefSave::ExpLevel(), 0));
+        return false;
+    }
+    NextStep();
+    return true;
+}
+
+void UITutorial::NextStep() {
+    PostEvent(EventID::OnHideToggleSuggestion);
+    if (step_ != TutorialStep::SendOrder) return Tutorial::GoTo(static_cast<TutorialStep>(static_cast<int>(step_) + 1));
+
+    Tutorial::Finish();
+    StopGuiding();
+    PostEvent(EventID::OnLockCamera, false);
+    AnalyticsManager::LogEvent("complete_tutorial", AnalyticsManager::LevelAndTime());
+}
+
+void UITutorial::Prepare() {
+    using enum TutorialStep;
+    const TutorialCue cue = lesson_->CueAt(stepCurrent_);
+    buttonHideUiSub->interactable = cue != TutorialCue::DragEntry;
+    buttonHideUiCoundown->interactable = cue != TutorialCue::SpeedUp;
+    lesson_->Provide(stepCurrent_);
+
+    // The player may have put an earlier building there.
+    if (BuildingSite* site = lesson_->Site(); site && stepCurrent_ == 0) site->MoveNear(site->area.position);
+    const bool staysInView = step_ == SowAndHarvest || step_ == MakeFeed || step_ == BakeBread;
+    if (staysInView || cue == TutorialCue::TapSubject || cue == TutorialCue::OpenShop) {
+        PostEvent(EventID::OnViewCamTutorial);
+    }
+    Repoint();
+    if (cue == TutorialCue::DragRow && stepCurrent_ == 1 && flow->uiShop->IsDrawerOpen()) {
+        PostEvent(EventID::OnShowShop, TypeShop::Farms);
+    }
+}
+
+Routine UITutorial::Watch() {
+    while (true) {
+        co_await Seconds(WatchSeconds);
+        if (CatchUp()) co_return;
+        Repoint();
+    }
+}
+
+// ---- The harbor and the gold mine
+
+void UITutorial::OnShowHandTutorialHandle(bool isShown) {
+    if (Tutorial::IsRunning()) return;
+    StopGuiding();
+    PostEvent(EventID::OnLockCamera, isShown);
+    if (isShown) task_ = StartRoutine(WatchLandmark(NearestLandmark()));
+}
+
+// The hand stands aside for whatever keeps the player from the tap, and gives up when the camera has gone elsewhere.
+Routine UITutorial::WatchLandmark(Handle<Object> landmark) {
+    while (landmark && Camera::Main()->View().Contains(AimAt(*landmark))) {
+        const Object* cover = Ui::HitTest(Camera::Main()->WorldToScreen(AimAt(*landmark)));
+        const bool isBlocked = cover || GameShell::IsShowUiMove();
+        Point(isBlocked ? Pointing{} : Pointing{tutHandCenter, LockCenter, landmark});
+        co_await Seconds(WatchSeconds);
+    }
+    Point({});
+    PostEvent(EventID::OnLockCamera, false);
+}
+
+// ---- The hands
+
+UITutorial::Pointing UITutorial::Wanted() const {
+    if (flow->uiLevelUp->IsOpen()) return {tutHandTakeReward, {}, buttonTakeReward};
+    switch (lesson_->CueAt(stepCurrent_)) {
+        case TutorialCue::TapSubject: return {tutHandCenter, LockCenter, lesson_->Subject()};
+        case TutorialCue::DragEntry:
+            if (!flow->uiSuggestions->IsOpen()) return AtDrop();
+            return {tutHandDragSuggestion, LockDragSuggestion, flow->uiSuggestions->itemDrags.front()->Owner(),
+                    lesson_->DropTarget()};
+        case TutorialCue::OpenShop: return {tutHandBtnShop, lockControl, buttonShop};
+        case TutorialCue::PickTab: return AtShopTab();
+        case TutorialCue::DragRow: return flow->uiShop->IsDrawerOpen() ? AtShopRow() : AtDrop();
+        case TutorialCue::Drop: return AtDrop();
+        case TutorialCue::Confirm: return AtPlacement();
+        case TutorialCue::SpeedUp: return {tutHandSpeedUp, lockSpeedUp, buttonSpeedUp, {}, lesson_->Subject()};
+        case TutorialCue::PickOrder: return {tutHandOrder, lockControl, flow->uiOrder->contentOrder->Child(0)};
+        case TutorialCue::SendOrder: return {tutHandSendOrder, lockControl, buttonSendOrder};
+        default: return {};
+    }
+}
+
+UITutorial::Pointing UITutorial::AtShopTab() const {
+    const TypeShop wanted = lesson_->Purchase()->typeShop;
+    for (const ButtonTab* tab : flow->uiShop->tabs) {
+        if (tab->typeShop != wanted) continue;
+        return {wanted == TypeShop::Animals ? tutHandShopTabAnimal : tutHandShopTabFactory, lockControl, tab->Owner()};
+    }
+    return {};
+}
+
+UITutorial::Pointing UITutorial::AtShopRow() const {
+    const Object& rows = *flow->uiShop->content;
+    for (int index = 0; index < rows.ChildCount(); ++index) {
+        if (&rows.Child(index).Get<ItemShop>().Data() != lesson_->Purchase()) continue;
+        return {index == 0 ? tutHandShopDrag1 : tutHandShopDrag2, lockControl, rows.Child(index),
+                lesson_->DropTarget()};
+    }
+    return {};
+}
+
+UITutorial::Pointing UITutorial::AtDrop() const {
+    return Input::PointerHeld() ? Pointing{tutHandCenter, {}, lesson_->DropTarget()} : Pointing{};
+}
+
+// A building on taken cells has to be dragged to free ones first.
+UITutorial::Pointing UITutorial::AtPlacement() const {
+    const Building* building = PlacementGrid::TempBuilding();
+    if (!building || !GameShell::IsShowUiMove()) return AtDrop();
+    if (building->CanBePlaced()) return {tutHandClickOk, lockControl, buttonOk, {}, building->Owner()};
+    lesson_->Site()->MoveNear(building->area.position);
+    return {tutHandCenter, LockCenter, building->Owner(), lesson_->DropTarget()};
+}
+
+void UITutorial::Repoint() {
+    if (!isWatching_) return;
+    Point(Wanted());
+    lockScreen->SetActive(!pointing_.mask && !flow->uiLevelUp->IsOpen());
+}
+
+void UITutorial::Point(const Pointing& pointing) {
+    const Pointing last = std::exchange(pointing_, pointing.target ? pointing : Pointing{});
+    if (last.hand && last.hand != pointing_.hand) last.hand->Owner().SetActive(false);
+    if (last.mask && last.mask != pointing_.mask) last.mask->Owner().SetActive(false);
+    if (pointing_.hand) pointing_.hand->Owner().SetActive(true);
+    if (pointing_.mask) {
+        pointing_.mask->opening = pointing_.target;
+        pointing_.mask->Owner().SetActive(true);
+    }
+}

@@ -1,0 +1,102 @@
+/// The tutorial's guide: an overlay of hands that point at what to touch, and of masks that let only that through. It
+/// also points at the harbor and at the gold mine when they open.
+#pragma once
+
+#include <optional>
+
+#include "framework/GameComponent.h"
+#include "framework/states/GameState.h"
+#include "ui/flow/TutorialLesson.h"
+
+class Button;
+class PointingHand;
+class Spotlight;
+class TouchMask;
+
+class UITutorial : public GameComponent {
+public:
+    Handle<GameUIManager> flow;
+    Handle<Spotlight> spotlight;
+    /// Swallows every touch while a redraw is pending, and while there is nothing to press.
+    Handle<Object> lockScreen;
+    // The masks: for something on the farm, the picker's entry, the speed-up, and any other control.
+    Handle<TouchMask> LockCenter;
+    Handle<TouchMask> LockDragSuggestion;
+    Handle<TouchMask> lockSpeedUp;
+    Handle<TouchMask> lockControl;
+
+    Handle<PointingHand> tutHandCenter;
+    Handle<PointingHand> tutHandDragSuggestion;
+    Handle<PointingHand> tutHandClickOk;
+    /// For the first and for the second row of a tab.
+    Handle<PointingHand> tutHandShopDrag1;
+    Handle<PointingHand> tutHandShopDrag2;
+    Handle<PointingHand> tutHandBtnShop;
+    Handle<PointingHand> tutHandShopTabAnimal;
+    Handle<PointingHand> tutHandShopTabFactory;
+    Handle<PointingHand> tutHandSpeedUp;
+    Handle<PointingHand> tutHandOrder;
+    Handle<PointingHand> tutHandSendOrder;
+    Handle<PointingHand> tutHandTakeReward;
+
+    // The close buttons of the picker and of the countdown.
+    Handle<Button> buttonHideUiSub;
+    Handle<Button> buttonHideUiCoundown;
+    // What the hands point at in the panels.
+    Handle<Object> buttonShop;
+    Handle<Object> buttonOk;
+    Handle<Object> buttonSpeedUp;
+    Handle<Object> buttonSendOrder;
+    Handle<Object> buttonTakeReward;
+
+    /// The redraw: acts on the stored step and sub-step.
+    void LoadTutorial();
+    /// The one that is shown, if any.
+    PointingHand* Hand() const { return pointing_.hand; }
+
+private:
+    struct Pointing {
+        Handle<PointingHand> hand;
+        Handle<TouchMask> mask;
+        Handle<Object> target;
+        /// Set for a drag.
+        Handle<Object> dropOn;
+        /// What the control is about, which is lit with it.
+        Handle<Object> context;
+    };
+
+    void Created() override;
+    void Enabled() override;
+    void AfterFrame() override;
+
+    void OnStateChanged(GameState current, GameState last, const StateData& data);
+    void OnLoadTutorialHandle();
+    void OnShowHandTutorialHandle(bool isShown);
+
+    void StopGuiding();
+    void RedrawAfter(float seconds);
+    /// Answers whether the tutorial has moved to another sub-step, or has ended.
+    bool CatchUp();
+    void NextStep();
+    void Prepare();
+    /// Until the next redraw, keeps the sub-step and the hand true to what the farm and the panels do.
+    Routine Watch();
+    Routine WatchLandmark(Handle<Object> landmark);
+
+    Pointing Wanted() const;
+    Pointing AtShopTab() const;
+    Pointing AtShopRow() const;
+    Pointing AtDrop() const;
+    Pointing AtPlacement() const;
+    void Repoint();
+    void Point(const Pointing& pointing);
+
+    /// Set from the first redraw on a farm.
+    std::optional<TutorialLesson> lesson_;
+    TutorialStep step_ = TutorialStep::Done;
+    int stepCurrent_ = 0;
+    Pointing pointing_;
+    /// The pending redraw, or the watch that follows it.
+    Handle<Task> task_;
+    bool isWatching_ = false;
+};
