@@ -19,7 +19,7 @@ constexpr Vec2 NeedSize{140, 138};
 
 Spot StripSpot() { return Docked(Anchor::BottomLeft, {36, 34}, {BoardSize.x, 72}); }
 
-Spot SideSpot() { return Docked(Anchor::TopRight, {-36, -56}, {464, 490}); }
+Spot OrderDetailSpot() { return Docked(Anchor::TopRight, {-36, -56}, {464, 490}); }
 
 /// Answers the parent of the orders.
 Object& AddBoard(Object& window) {
@@ -104,7 +104,7 @@ void BuildItemOrderHarbor(Object& root) {
 }
 
 void AddCoolDown(UiHarbor& panel, Object& window) {
-    Object& card = Card(window, "objDelete", SideSpot()).Owner();
+    Object& card = Card(window, "objDelete", OrderDetailSpot()).Owner();
     panel.objDelete = card;
     Icon(card, "Icon", "ui/icons/hourglass", At({0, 140}, {130, 130})).Owner().Add<Animator>("animators/prize");
     Text(card, "Caption", "The next order arrives in", At({0, 36}, {420, 40}));
@@ -139,7 +139,7 @@ UiOrder& BuildUiOrder(Object& layer) {
     panel.contentOrder = AddBoard(window);
     AddBonusBar(panel, window);
 
-    Object& side = Group(window, "Order", SideSpot());
+    Object& side = Group(window, "Order", OrderDetailSpot());
     Icon(side, "Truck", "ui/icons/truck", Docked(Anchor::TopLeft, {6, 10}, {68, 68}));
     panel.txtNameOrder = Value(side, "txtNameOrder", Docked(Anchor::TopLeft, {86, -2}, {360, 48}),
                                Theme::Subtitle.Aligned(Anchor::Left));
@@ -154,7 +154,7 @@ UiHarbor& BuildUiHarbor(Object& layer) {
     panel.contentOrder = AddBoard(window);
     AddShipStrip(panel, window);
 
-    Object& side = Group(window, "objActive", SideSpot());
+    Object& side = Group(window, "objActive", OrderDetailSpot());
     panel.objActive = side;
     Icon(side, "Anchor", "ui/icons/anchor", Docked(Anchor::TopLeft, {6, 0}, {50, 50}));
     Text(side, "Caption", "Voyage", Docked(Anchor::TopLeft, {66, -2}, {190, 48}),
