@@ -1,6 +1,7 @@
 #include "data/PlayerPrefSave.h"
 
 #include "data/Amounts.h"
+#include "data/MiniGameVersion.h"
 #include "engine/base/Log.h"
 #include "engine/store/Prefs.h"
 #include "framework/EnumNames.h"
@@ -192,7 +193,9 @@ int PlayerPrefSave::FirstFactory() { return Prefs::GetInt("FirstFactory"); }
 
 void PlayerPrefSave::SetFirstFactory(int value) { Prefs::SetInt("FirstFactory", value); }
 
-std::string PlayerPrefSave::version_minigame() { return Prefs::GetString("version_minigame", "v3"); }
+std::string PlayerPrefSave::version_minigame() {
+    return Prefs::GetString("version_minigame", MiniGameVersion::FarmRescue);
+}
 
 void PlayerPrefSave::SetVersionMinigame(std::string value) { Prefs::SetString("version_minigame", std::move(value)); }
 

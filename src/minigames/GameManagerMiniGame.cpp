@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/DataManager.h"
+#include "data/MiniGameVersion.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Body.h"
@@ -18,6 +19,7 @@
 #include "framework/states/GameStateManager.h"
 #include "minigames/CameraFollow.h"
 #include "minigames/MinigameChuong.h"
+#include "minigames/Winnings.h"
 #include "minigames/farmrescue/MG3_LevelController.h"
 #include "minigames/rescue/MNG2_Player.h"
 #include "minigames/tower/Floor.h"
@@ -30,14 +32,10 @@
 
 namespace {
 
-constexpr std::string_view Tower = "v1";
-constexpr std::string_view Rescue = "v2";
-constexpr std::string_view FarmRescue = "v3";
-/// In the order of the rotation.
-constexpr std::array Versions{Tower, Rescue, FarmRescue};
-
 constexpr float CelebrationSeconds = 2;
 constexpr float RollSeconds = 0.5f;
+/// By then the level before has been destroyed, and its floors are not counted.
+constexpr float CountFoesDelay = 0.1f;
 
 bool IsStandardBuild() { return GameShell::BuildMarketing() == BuildMarketing::AllGame; }
 
@@ -75,8 +73,8 @@ void GameManagerMiniGame::StartVersion() {
     version_ = PlayerPrefSave::version_minigame();
     Log::Info("=> Start minigame {}", version_);
     active_ = SetOfVersion();
-    AcitveObjGame1(version_ == Tower);
-    objLevelG3->SetActive(version_ == FarmRescue);
+    AcitveObjGame1(version_ == MiniGameVersion::Tower);
+    objLevelG3->SetActive(version_ == MiniGameVersion::FarmRescue);
     slider->SetValue(0);
 
     tempLevel_ = PlayerPrefSave::LevelMiniGame();
@@ -86,8 +84,8 @@ void GameManagerMiniGame::StartVersion() {
 }
 
 GameManagerMiniGame::VersionSet GameManagerMiniGame::SetOfVersion() const {
-    if (version_ == Tower) return {levels1, win1, lost1, txtCoinWin1, txtDiamondWin1, music1};
-    if (version_ == Rescue) return {levels2, win2, lost2, txtCoinWin2, txtDiamondWin2, music2};
+    if (version_ == MiniGameVersion::Tower) return {levels1, win1, lost1, txtCoinWin1, txtDiamondWin1, music1};
+    if (version_ == MiniGameVersion::Rescue) return {levels2, win2, lost2, txtCoinWin2, txtDiamondWin2, music2};
     return {levels3, win1, lost1, txtCoinWin1, txtDiamondWin1, music3};
 }
 
@@ -98,11 +96,6 @@ void GameManagerMiniGame::AcitveObjGame1(bool isActive) const {
 void GameManagerMiniGame::HidePanels() const {
     active_.win->SetActive(false);
     active_.lost->SetActive(false);
-}
-
-void GameManagerMiniGame::ShowLevelNumbers() const {
-    txtLevelCurrent->SetText(std::to_string(SaturatingAdd(PlayerPrefSave::LevelMiniGame(), 1)));
-    txtLevelNext->SetText(std::to_string(SaturatingAdd(PlayerPrefSave::LevelMiniGame(), 2)));
 }
 
 // ---- The level
@@ -117,10 +110,9 @@ void GameManagerMiniGame::InstanceObjLevel() {
     isLevelWon_ = false;
     if (PlayerPrefSave::LevelMiniGame() == 0) objTutorial = objLevel_->Child(objLevel_->ChildCount() - 1);
 
-    if (version_ == Tower) StartRoutine(DelayFloor());
-    if (version_ == FarmRescue) SpawnFarmRescueHero();
-    txtCoin->SetText(std::to_string(PlayerPrefSave::Coin()));
-    txtDiamond->SetText(std::to_string(PlayerPrefSave::Diamond()));
+    if (version_ == MiniGameVersion::Tower) StartRoutine(DelayFloor());
+    if (version_ == MiniGameVersion::FarmRescue) SpawnFarmRescueHero();
+    Winnings::ShowBalances(*txtCoin, *txtDiamond);
     Report("start_mini_game");
 }
 
@@ -136,11 +128,11 @@ void GameManagerMiniGame::SpawnFarmRescueHero() {
     levelCurrent_ = objLevel_->Get<MG3_LevelController>();
     tempPlayer->Init(levelCurrent_->skinPlayers, levelCurrent_->listMove, speedPlayer,
                      levelCurrent_->posStart->Position());
-    ShowLevelNumbers();
+    Winnings::ShowLevels(*txtLevelCurrent, *txtLevelNext, PlayerPrefSave::LevelMiniGame());
 }
 
 Routine GameManagerMiniGame::DelayFloor() {
-    co_await Seconds(0.1);
+    co_await Seconds(CountFoesDelay);
     isWin = isLost = false;
     totalEnemy = 0;
     for (const Object* floor : World::FindAllTagged(Floor::Tag))
@@ -164,9 +156,7 @@ void GameManagerMiniGame::OnProgressHandle(float progress) { slider->SetValue(pr
 void GameManagerMiniGame::Win() {
     if (std::exchange(isLevelWon_, true)) return;
     isWin = true;
-    const GameConfig& config = *DataManager::GameConfig();
-    active_.txtCoinWin->SetText(std::to_string(config.coinMiniGameBase));
-    active_.txtDiamondWin->SetText(std::to_string(config.diamondMiniGameBase));
+    Winnings::ShowPrize(*active_.txtCoinWin, *active_.txtDiamondWin);
     PlayerPrefSave::SetLevelMiniGame(SaturatingAdd(PlayerPrefSave::LevelMiniGame(), 1));
     txtHome->SetText(Translate(IsStandardBuild() ? "Home" : "Next"));
     SoundManager::Play(Sounds::LevelUp);
@@ -187,8 +177,7 @@ Routine GameManagerMiniGame::DelayShowWin() {
     for (Object* effect : effectWin) effect->SetActive(false);
     const int oldCoin = PlayerPrefSave::Coin();
     const int oldDiamond = PlayerPrefSave::Diamond();
-    PlayerPrefSave::SetCoin(SaturatingAdd(oldCoin, DataManager::GameConfig()->coinMiniGameBase));
-    PlayerPrefSave::SetDiamond(SaturatingAdd(oldDiamond, DataManager::GameConfig()->diamondMiniGameBase));
+    Winnings::PayPrize();
 
     const Action onDone = WhileAlive([this, oldCoin, oldDiamond] {
         Report("win_mini_game");
@@ -226,13 +215,13 @@ void GameManagerMiniGame::Next() {
 }
 
 void GameManagerMiniGame::NextVersionMinigame() {
-    const auto current = std::ranges::find(Versions, PlayerPrefSave::version_minigame());
-    if (current == Versions.end()) return;
-    for (std::size_t step = 1; step < Versions.size(); ++step) {
-        const std::string_view next =
-            Versions[(static_cast<std::size_t>(current - Versions.begin()) + step) % Versions.size()];
-        if (PlayerPrefSave::IsEnableMiniGame(next)) return PlayerPrefSave::SetVersionMinigame(std::string(next));
-    }
+    auto turns = MiniGameVersion::All;
+    const auto current = std::ranges::find(turns, PlayerPrefSave::version_minigame());
+    if (current == turns.end()) return;
+    // The current one goes last, where it is found only if no other is enabled.
+    std::ranges::rotate(turns, current + 1);
+    const auto next = std::ranges::find_if(turns, PlayerPrefSave::IsEnableMiniGame);
+    if (next != turns.end()) PlayerPrefSave::SetVersionMinigame(*next);
 }
 
 // ---- The loss
@@ -241,13 +230,13 @@ void GameManagerMiniGame::OnGameLostHandle() {
     isLost = true;
     AdsManager::ShowFullNormal([] {}, [] {});
     active_.lost->SetActive(true);
-    SoundManager::Play(version_ == Tower ? Sounds::YouLose : Sounds::GameOver);
+    SoundManager::Play(version_ == MiniGameVersion::Tower ? Sounds::YouLose : Sounds::GameOver);
     Report("lose_mini_game");
 }
 
 void GameManagerMiniGame::Replay() {
     PostEvent(EventID::OnMG3Replay);
-    if (version_ == Tower) StartRoutine(DelayFloor());
+    if (version_ == MiniGameVersion::Tower) StartRoutine(DelayFloor());
     Report("replay_mini_game");
 }
 
@@ -259,13 +248,13 @@ void GameManagerMiniGame::OnReplayHandle() {
 // ---- Records
 
 void GameManagerMiniGame::RessetLevel() {
-    for (const std::string_view version : Versions) Prefs::SetInt("LevelMiniGame" + std::string(version), 0);
+    for (const std::string_view version : MiniGameVersion::All)
+        Prefs::SetInt("LevelMiniGame" + std::string(version), 0);
     Log::Info("Resset Level MiniGame");
 }
 
 void GameManagerMiniGame::Report(std::string_view action) const {
     AnalyticsManager::LogEvent(fmt::format("{}_{}", action, version_),
-                               {{"level_mini_game", PlayerPrefSave::LevelMiniGame()},
-                                {"level", PlayerPrefSave::Level()},
-                                {"time", DataManager::UserData()->TotalTimePlay()}});
+                               AnalyticsManager::WithTime({{"level_mini_game", PlayerPrefSave::LevelMiniGame()},
+                                                           {"level", PlayerPrefSave::Level()}}));
 }

@@ -21,8 +21,9 @@ public:
     /// A level number to force while the test switch is on; 0 for none.
     int LevelTest = 0;
     Handle<Canvas> canvas;
-    /// Each has a `UITextNumber` beside it.
-    Handle<Label> txtCoin, txtDiamond;
+    // Each has a `UITextNumber` beside it.
+    Handle<Label> txtCoin;
+    Handle<Label> txtDiamond;
     Handle<Object> parentLevel;
     std::vector<Handle<Object>> effectWin;
     Handle<Animator> animBtnNext;
@@ -30,8 +31,10 @@ public:
 
     // The tower game. The farm-rescue game uses its panels too.
     std::vector<Template> levels1;
-    Handle<Object> win1, lost1;
-    Handle<Label> txtCoinWin1, txtDiamondWin1;
+    Handle<Object> win1;
+    Handle<Object> lost1;
+    Handle<Label> txtCoinWin1;
+    Handle<Label> txtDiamondWin1;
     Handle<AudioSource> music1;
     std::vector<Handle<Object>> objGame1;
     /// Plays where the house gains a floor: at one of `tfPosFx`.
@@ -40,15 +43,18 @@ public:
 
     // The rescue game.
     std::vector<Template> levels2;
-    Handle<Object> win2, lost2;
-    Handle<Label> txtCoinWin2, txtDiamondWin2;
+    Handle<Object> win2;
+    Handle<Object> lost2;
+    Handle<Label> txtCoinWin2;
+    Handle<Label> txtDiamondWin2;
     Handle<AudioSource> music2;
 
     // The farm-rescue game.
     std::vector<Template> levels3;
     Handle<AudioSource> music3;
     Handle<Object> objLevelG3;
-    Handle<Label> txtLevelCurrent, txtLevelNext;
+    Handle<Label> txtLevelCurrent;
+    Handle<Label> txtLevelNext;
     Handle<Slider> slider;
     Template player;
 
@@ -66,8 +72,10 @@ private:
     /// What the running version plays with.
     struct VersionSet {
         std::vector<Template> levels;
-        Handle<Object> win, lost;
-        Handle<Label> txtCoinWin, txtDiamondWin;
+        Handle<Object> win;
+        Handle<Object> lost;
+        Handle<Label> txtCoinWin;
+        Handle<Label> txtDiamondWin;
         Handle<AudioSource> music;
     };
 
@@ -79,7 +87,6 @@ private:
     VersionSet SetOfVersion() const;
     void AcitveObjGame1(bool isActive) const;
     void HidePanels() const;
-    void ShowLevelNumbers() const;
 
     void InstanceObjLevel();
     void RandomLevel();

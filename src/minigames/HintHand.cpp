@@ -11,7 +11,7 @@ constexpr float GlideSeconds = 1.1f;
 }  // namespace
 
 Routine HintHand::Demonstrate() {
-    for (;;) {
+    while (true) {
         Owner().SetLocalPosition(points.front());
         ShowPressed(false);
         co_await Seconds(PauseSeconds);

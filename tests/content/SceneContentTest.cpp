@@ -11,11 +11,11 @@
 #include "engine/ui/Label.h"
 #include "framework/EnumNames.h"
 #include "scenes/Game.h"
-#include "scenes/minigames/TowerLevel.h"
-#include "scenes/minigames/farmrescue/FarmRescueLevel.h"
-#include "scenes/minigames/farmrescue/Things.h"
+#include "scenes/minigames/tower/TowerLevels.h"
+#include "scenes/minigames/farmrescue/FarmRescueLevels.h"
+#include "scenes/minigames/farmrescue/Pieces.h"
 #include "scenes/minigames/rescue/RescueLevels.h"
-#include "scenes/minigames/rescue/RescuePieces.h"
+#include "scenes/minigames/rescue/Pieces.h"
 #include "support/EngineTest.h"
 #include "ui/shell/LanguagesText.h"
 
@@ -103,9 +103,9 @@ TEST_F(SceneContentTest, EveryKindOfPieceIsInSomeLevelAndTheLevelsSoundsExist) {
         if (!rig.starts_with(foeRig) || rig == "tower_hero") continue;
         EXPECT_THAT(UsedIn("tower", "kind"), testing::Contains(rig.substr(foeRig.size())));
     }
-    EXPECT_THAT(UsedIn("rescue", "kind"), IsSupersetOf(RescuePieceKinds()));
+    EXPECT_THAT(UsedIn("rescue", "kind"), IsSupersetOf(Rescue::PieceKinds()));
     EXPECT_THAT(UsedIn("rescue", "bridge"), IsSupersetOf({"drawbridge", "footbridge"}));
-    EXPECT_THAT(UsedIn("farmrescue", "kind"), IsSupersetOf(FarmRescue::ThingKinds()));
+    EXPECT_THAT(UsedIn("farmrescue", "kind"), IsSupersetOf(FarmRescue::PieceKinds()));
     EXPECT_THAT(UsedIn("farmrescue", "kind"), IsSupersetOf(NamesOf<MG3_MouseHandle>()));
     for (const std::string& sound : UsedIn("farmrescue", "sound"))
         EXPECT_TRUE(Audio::FindClip("Sounds/" + sound)) << sound;

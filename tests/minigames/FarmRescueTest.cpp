@@ -72,7 +72,7 @@ protected:
 
     /// Walks from the origin at 5 units a second.
     static Object& Hero(std::vector<Handle<Object>> path) {
-        Object& hero = FarmRescueHero().Create();
+        Object& hero = FarmRescue::Hero().Create();
         hero.Get<MG3_Player>().Init({}, std::move(path), 5, {});
         return hero;
     }

@@ -123,3 +123,13 @@ float Animator::GetFloat(const std::string& name) const {
 void Animator::AddBehaviour(std::string_view state, std::unique_ptr<StateBehaviour> behaviour) {
     behaviours_.emplace_back(&player_.Set().ClipNamed(state), std::move(behaviour));
 }
+
+void Animator::OnEntered(std::string_view state, std::function<void()> action) {
+    struct Caller : StateBehaviour {
+        explicit Caller(std::function<void()> action) : call(std::move(action)) {}
+        void StateEntered(Animator& /*animator*/) override { call(); }
+
+        std::function<void()> call;
+    };
+    AddBehaviour(state, std::make_unique<Caller>(std::move(action)));
+}

@@ -2,6 +2,7 @@
 /// object, any other name a descendant. Clips move them from where they stood when the animator first ran.
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "engine/animation/ClipPlayer.h"
@@ -41,6 +42,8 @@ public:
     void ResetTrigger(const std::string& name) { SetBool(name, false); }
 
     void AddBehaviour(std::string_view state, std::unique_ptr<StateBehaviour> behaviour);
+    /// A behaviour that does nothing but call `action` when the state is entered.
+    void OnEntered(std::string_view state, std::function<void()> action);
 
 private:
     /// An object that a part stands for, and which of its properties some clip animates.

@@ -58,7 +58,9 @@ Routine GranpaChar::Live() {
 Routine GranpaChar::WalkTo(Vec2i cell) {
     const Vec2 target = PlacementGrid::Current().GetPosCell(cell.x, cell.y);
     const float seconds = Distance(Owner().Position(), target) / WalkSpeed;
-    anim->flipX = FacesLeft(std::exchange(cell_, cell), cell);
+    anim->flipX = FacesLeft({areaXCurrent_, areaYCurrent_}, cell);
+    areaXCurrent_ = cell.x;
+    areaYCurrent_ = cell.y;
     anim->Play(WalkClip);
     anim->SetSpeed(WalkClipSpeed);
     Tweens::Move(Owner(), target, seconds).SetEase(Ease::Linear);

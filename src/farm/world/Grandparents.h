@@ -34,5 +34,7 @@ private:
     Routine Live();
     Routine WalkTo(Vec2i cell);
 
-    Vec2i cell_{11, 0};
+    // The cell that he stands on.
+    int areaXCurrent_ = 11;
+    int areaYCurrent_ = 0;
 };

@@ -1,4 +1,4 @@
-/// What every tappable thing on the farm shares: telling a tap from a drag, and the squash that answers it.
+/// What every tappable thing in the world shares: telling a tap from a drag, and the squash that answers it.
 #pragma once
 
 #include <optional>

@@ -14,12 +14,12 @@ constexpr float EatSeconds = 1;
 }  // namespace
 
 void MG3_Enemy::Enabled() {
-    Listen(EventID::OnMouseDownHandle, &MG3_Enemy::OnHandle);
-    Listen(EventID::OnCompleteRotate, &MG3_Enemy::OnRotate);
-    Listen(EventID::OnCompleteKeyHandle, &MG3_Enemy::OnKey);
+    Listen(EventID::OnMouseDownHandle, &MG3_Enemy::OnMouseDownHandle);
+    Listen(EventID::OnCompleteRotate, &MG3_Enemy::OnCompleteRotateHandle);
+    Listen(EventID::OnCompleteKeyHandle, &MG3_Enemy::OnCompleteKeyHandle);
 }
 
-void MG3_Enemy::OnKey(const MessagerKeyHandle& key) {
+void MG3_Enemy::OnCompleteKeyHandle(const MessagerKeyHandle& key) {
     if (key.nameObjectAction != Owner().name || !posGoto || IsAt(posGoto2)) return;
     if (posGoto2 && IsAt(posGoto)) return GoTo(*posGoto2, [this] { PostOwnKey(); });
     GoTo(*posGoto, [this] {
@@ -28,7 +28,7 @@ void MG3_Enemy::OnKey(const MessagerKeyHandle& key) {
     });
 }
 
-void MG3_Enemy::OnRotate(RotateDirection direction) {
+void MG3_Enemy::OnCompleteRotateHandle(RotateDirection direction) {
     if (!posGoto) return;
     const bool isRaft = Owner().name == MG3::Names::MovingRaft;
     switch (direction) {
@@ -50,7 +50,7 @@ void MG3_Enemy::OnRotate(RotateDirection direction) {
     }
 }
 
-void MG3_Enemy::OnHandle(MG3_MouseHandle kind) {
+void MG3_Enemy::OnMouseDownHandle(MG3_MouseHandle kind) {
     if (kind != MG3_MouseHandle::Eat) return;
     if (Owner().name == MG3::Names::Tiger) GoTo(*posGoto, [this] { PostEvent(EventID::OnConfinement, Owner().name); });
     if (Owner().name == MG3::Names::Crocodile) GoTo(*posGoto, [this] { PostOwnKey(); });

@@ -25,9 +25,9 @@ public:
 private:
     void Enabled() override;
 
-    void OnKey(const MessagerKeyHandle& key);
-    void OnRotate(RotateDirection direction);
-    void OnHandle(MG3_MouseHandle kind);
+    void OnCompleteKeyHandle(const MessagerKeyHandle& key);
+    void OnCompleteRotateHandle(RotateDirection direction);
+    void OnMouseDownHandle(MG3_MouseHandle kind);
     void DelayEat();
 
     bool IsAt(const Object* place) const { return place && Near(Owner().Position(), place->Position()); }

@@ -15,7 +15,7 @@ constexpr Vec2 PlaceBesideHero{0, -0.5f};
 
 }  // namespace
 
-void MG3_FollowPlayer::Enabled() { Listen(EventID::OnCompleteKeyHandle, &MG3_FollowPlayer::OnKey); }
+void MG3_FollowPlayer::Enabled() { Listen(EventID::OnCompleteKeyHandle, &MG3_FollowPlayer::OnCompleteKeyHandle); }
 
 void MG3_FollowPlayer::FirstFrame() {
     speed_ = MiniGameHost::Speed();
@@ -23,7 +23,7 @@ void MG3_FollowPlayer::FirstFrame() {
     ActiveRandomAnimal();
 }
 
-void MG3_FollowPlayer::OnKey(const MessagerKeyHandle& key) {
+void MG3_FollowPlayer::OnCompleteKeyHandle(const MessagerKeyHandle& key) {
     if (key.nameObjectAction == Owner().name) SetTarget();
 }
 

@@ -17,7 +17,7 @@ private:
     void FirstFrame() override;
     void AfterFrame() override;
 
-    void OnKey(const MessagerKeyHandle& key);
+    void OnCompleteKeyHandle(const MessagerKeyHandle& key);
 
     Handle<Object> target_;
     float speed_ = 5;

@@ -17,11 +17,11 @@ constexpr float DrillSeconds = 3.5f;
 // ---- MG3_Trap
 
 void MG3_Trap::Enabled() {
-    Listen(EventID::OnCompleteKeyHandle, &MG3_Trap::OnKey);
-    Listen(EventID::OnMouseDownHandle, &MG3_Trap::OnHandle);
+    Listen(EventID::OnCompleteKeyHandle, &MG3_Trap::OnCompleteKeyHandle);
+    Listen(EventID::OnMouseDownHandle, &MG3_Trap::OnMouseDownHandle);
 }
 
-void MG3_Trap::OnHandle(MG3_MouseHandle kind) {
+void MG3_Trap::OnMouseDownHandle(MG3_MouseHandle kind) {
     if (kind != mouseHandle) return;
     if (anim) anim->SetEnabled(true);
     if (!box) return;
@@ -29,7 +29,7 @@ void MG3_Trap::OnHandle(MG3_MouseHandle kind) {
     CallAfter(TrapSeconds, &MG3_Trap::DelayHandle);
 }
 
-void MG3_Trap::OnKey(const MessagerKeyHandle& key) {
+void MG3_Trap::OnCompleteKeyHandle(const MessagerKeyHandle& key) {
     if (anim && key.nameObjectAction == MG3::Names::AnimalFollow) anim->SetTrigger("idle");
 }
 
@@ -40,9 +40,9 @@ void MG3_Trap::DelayHandle() {
 
 // ---- MG3_Stone
 
-void MG3_Stone::Enabled() { Listen(EventID::OnCompleteKeyHandle, &MG3_Stone::OnKey); }
+void MG3_Stone::Enabled() { Listen(EventID::OnCompleteKeyHandle, &MG3_Stone::OnCompleteKeyHandle); }
 
-void MG3_Stone::OnKey(const MessagerKeyHandle& key) {
+void MG3_Stone::OnCompleteKeyHandle(const MessagerKeyHandle& key) {
     const bool isReleased = Owner().name != MG3::Names::HangingStone || key.nameObjectAction == Owner().name;
     if (rg && isReleased) rg->isSimulated = true;
 }

@@ -24,8 +24,8 @@ public:
 private:
     void Enabled() override;
 
-    void OnHandle(MG3_MouseHandle kind);
-    void OnKey(const MessagerKeyHandle& key);
+    void OnMouseDownHandle(MG3_MouseHandle kind);
+    void OnCompleteKeyHandle(const MessagerKeyHandle& key);
     void DelayHandle();
 };
 
@@ -42,7 +42,7 @@ public:
 private:
     void Enabled() override;
 
-    void OnKey(const MessagerKeyHandle& key);
+    void OnCompleteKeyHandle(const MessagerKeyHandle& key);
     void Delay();
     void Shatter();
 };

@@ -1,24 +1,16 @@
 #include "minigames/farmrescue/MG3_Key.h"
 
-#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
-#include "framework/helpers/Util.h"
 #include "minigames/MiniGameHost.h"
 #include "minigames/farmrescue/MG3.h"
 #include "services/audio/SoundManager.h"
 #include "services/audio/Sounds.h"
-#include "ui/shell/GameShell.h"
 
 namespace {
 
-constexpr float TapReach = 0.2f;
-constexpr double TapSeconds = 0.2;
 constexpr float FadeSeconds = 0.2f;
-
-Vec2 PointerPlace() { return GameShell::Current()->cameraMinigameInFarm->ScreenToWorld(Input::Pointer()); }
 
 }  // namespace
 
@@ -26,15 +18,8 @@ void MG3_Key::Disabled() {
     if (sequence_) sequence_->Kill();
 }
 
-void MG3_Key::PointerDown() {
-    if (Util::IsMouseOverUI()) return;
-    mouseTime_ = Time::Now();
-    vitricu_ = PointerPlace();
-}
-
 void MG3_Key::PointerUp() {
-    if (Util::IsMouseOverUI()) return;
-    if (Distance(vitricu_, PointerPlace()) >= TapReach || Time::Now() - mouseTime_ >= TapSeconds) return;
+    if (!tap_.Release()) return;
     MiniGameHost::instance->ShowObjTutorial(false);
     Pull();
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "farm/world/Tap.h"
 #include "framework/GameComponent.h"
 
 class Sequence;
@@ -21,7 +22,7 @@ public:
     std::string nameObjectAction;
     Handle<Object> posPlayerMoveTo;
 
-    void PointerDown() override;
+    void PointerDown() override { tap_.Press(); }
     void PointerUp() override;
 
 private:
@@ -32,7 +33,6 @@ private:
     void FinishPull();
 
     Handle<Sequence> sequence_;
-    double mouseTime_ = 0;
-    Vec2 vitricu_{};  // Where the press was, in the world.
+    TapRule tap_;
     bool isPulled_ = false;
 };

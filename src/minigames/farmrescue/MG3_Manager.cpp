@@ -19,7 +19,7 @@ int MG3_Manager::LevelMiniGame3() { return std::max(Prefs::GetInt(LevelKey), 0);
 void MG3_Manager::SetLevelMiniGame3(int count) { Prefs::SetInt(LevelKey, count); }
 
 void MG3_Manager::Enabled() {
-    Listen(EventID::OnShowMinigameInFarm, &MG3_Manager::OnShowMinigameInFarm);
+    Listen(EventID::OnShowMinigameInFarm, &MG3_Manager::OnShowMinigameInFarmHandle);
     Listen(EventID::OnMG3Replay, &MG3_Manager::LoadLevel);
 }
 
@@ -30,7 +30,7 @@ void MG3_Manager::FirstFrame() {
     PostEvent(EventID::OnShowMinigameInFarm, true);
 }
 
-void MG3_Manager::OnShowMinigameInFarm(bool isShown) {
+void MG3_Manager::OnShowMinigameInFarmHandle(bool isShown) {
     if (!isShown) return;
     const int count = static_cast<int>(levels.size());
     tempLevel_ = LevelMiniGame3() < count ? LevelMiniGame3() : Random::Rules().Int(1, count);

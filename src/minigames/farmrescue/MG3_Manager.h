@@ -34,7 +34,7 @@ private:
     void Enabled() override;
     void FirstFrame() override;
 
-    void OnShowMinigameInFarm(bool isShown);
+    void OnShowMinigameInFarmHandle(bool isShown);
 
     Handle<MG3_LevelController> levelCurrent_;
     int tempLevel_ = 0;

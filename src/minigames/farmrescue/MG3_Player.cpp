@@ -24,8 +24,8 @@ bool IsHazard(const Collider& other) {
 
 void MG3_Player::Enabled() {
     Listen(EventID::OnCompleteKeyHandle, &MG3_Player::Redirect);
-    Listen(EventID::OnGameWin, &MG3_Player::OnGameWin);
-    Listen(EventID::OnGameLost, &MG3_Player::OnGameLost);
+    Listen(EventID::OnGameWin, &MG3_Player::OnGameWinHandle);
+    Listen(EventID::OnGameLost, &MG3_Player::OnGameLostHandle);
 }
 
 void MG3_Player::Init(const std::vector<MG3_SkinPlayer>& skins, std::vector<Handle<Object>> listMove, float speed,

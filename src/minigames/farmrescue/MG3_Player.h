@@ -34,16 +34,16 @@ private:
     void TakeNextWaypoint();
     void Redirect(const MessagerKeyHandle& key);
     void ReachStop(const Object& stop);
-    void OnGameWin() { Finish("cheer"); }
-    void OnGameLost() { Finish("faint"); }
+    void OnGameWinHandle() { Finish("cheer"); }
+    void OnGameLostHandle() { Finish("faint"); }
     void Finish(std::string_view clip);
 
     std::vector<Handle<Object>> listMove_;
     Handle<Object> posNext_;
     std::size_t tempIndex_ = 0;
-    Vec2 posStart_{};
-    Vec2 posEnd_{};
-    Vec2 oldPos_{};  // Where the progress was last reported.
+    Vec2 posStart_;
+    Vec2 posEnd_;
+    Vec2 oldPos_;  // Where the progress was last reported.
     float runSpeed_ = 0;
     bool isMove_ = false;
     bool useSkin_ = false;

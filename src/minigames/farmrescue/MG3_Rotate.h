@@ -19,7 +19,7 @@ private:
 
     Handle<Camera> myCam_;
     Handle<Collider> col_;
-    Vec2 screenPos_{};
+    Vec2 screenPos_;
     float angleOffset_ = 0;
     bool isGripped_ = false;  // A press from before it appeared does not turn it.
 };

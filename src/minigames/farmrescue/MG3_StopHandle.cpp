@@ -7,12 +7,12 @@
 using namespace MG3::Names;
 
 void MG3_StopHandle::Enabled() {
-    Listen(EventID::OnCompleteKeyHandle, &MG3_StopHandle::OnKey);
-    Listen(EventID::OnCompleteRotate, &MG3_StopHandle::OnRotate);
+    Listen(EventID::OnCompleteKeyHandle, &MG3_StopHandle::OnCompleteKeyHandle);
+    Listen(EventID::OnCompleteRotate, &MG3_StopHandle::OnCompleteRotateHandle);
     Listen(EventID::OnContiniueMove, &MG3_StopHandle::Open);
 }
 
-void MG3_StopHandle::OnKey(const MessagerKeyHandle& key) {
+void MG3_StopHandle::OnCompleteKeyHandle(const MessagerKeyHandle& key) {
     const std::string& name = Owner().name;
     const std::string& called = key.nameObjectAction;
     if (called == name) {
@@ -24,7 +24,7 @@ void MG3_StopHandle::OnKey(const MessagerKeyHandle& key) {
     }
 }
 
-void MG3_StopHandle::OnRotate(RotateDirection direction) {
+void MG3_StopHandle::OnCompleteRotateHandle(RotateDirection direction) {
     if (Owner().name == RightStop) box->SetEnabled(direction != RotateDirection::right);
     if (Owner().name == LeftStop && direction == RotateDirection::left) Open();
 }

@@ -16,7 +16,7 @@ public:
 private:
     void Enabled() override;
 
-    void OnKey(const MessagerKeyHandle& key);
-    void OnRotate(RotateDirection direction);
+    void OnCompleteKeyHandle(const MessagerKeyHandle& key);
+    void OnCompleteRotateHandle(RotateDirection direction);
     void Open();
 };

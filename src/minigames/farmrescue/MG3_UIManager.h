@@ -8,10 +8,14 @@ class Slider;
 
 class MG3_UIManager : public GameComponent {
 public:
-    Handle<Label> txtCoinMain, txtDiamondMain;
-    Handle<Object> uiWin, uiLost;
-    Handle<Label> txtCoinWin, txtDiamondWin;
-    Handle<Label> txtLevelCurrent, txtLevelNext;
+    Handle<Label> txtCoinMain;
+    Handle<Label> txtDiamondMain;
+    Handle<Object> uiWin;
+    Handle<Object> uiLost;
+    Handle<Label> txtCoinWin;
+    Handle<Label> txtDiamondWin;
+    Handle<Label> txtLevelCurrent;
+    Handle<Label> txtLevelNext;
     Handle<Slider> slider;
 
     /// Pays for the win, if there is one, and goes on to the level that the player has reached.
@@ -21,10 +25,10 @@ public:
 private:
     void Enabled() override;
 
-    void OnShowMinigameInFarm(bool isShown);
-    void OnProgress(float progress);
-    void OnGameWin();
-    void OnGameLost();
+    void OnShowMinigameInFarmHandle(bool isShown);
+    void OnProgressHandle(float progress);
+    void OnGameWinHandle();
+    void OnGameLostHandle();
     void HidePanels();
 
     /// A level has been won, and Home has not paid for it yet.

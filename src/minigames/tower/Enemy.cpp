@@ -11,7 +11,8 @@ namespace {
 constexpr float SquareUpSeconds = 0.5f;
 constexpr float FightSeconds = 2;
 constexpr int Blows = 3;
-constexpr float BlowSeconds = 0.833f;
+constexpr float FallSeconds = 0.5f;
+constexpr float GloatSeconds = 1;
 
 }  // namespace
 
@@ -60,7 +61,7 @@ Routine Enemy::Fall(Handle<Player> hero) {
     soulExplosionOrange->SetActive(true);
     SoundManager::Play(Sounds::BossDies);
 
-    co_await Seconds(0.5);
+    co_await Seconds(FallSeconds);
     hero->SetBusy(false);
     hero->khoi->SetActive(false);
     Owner().Destroy();
@@ -75,6 +76,6 @@ Routine Enemy::Prevail(Handle<Player> hero) {
     hero->AddHeathCurrent(-hero->heathCurrent);
     SoundManager::Play(Sounds::HeroDies);
 
-    co_await Seconds(1);
+    co_await Seconds(GloatSeconds);
     PostEvent(EventID::OnDeath);
 }

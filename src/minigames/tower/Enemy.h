@@ -7,6 +7,9 @@ class Player;
 
 class Enemy : public Fighter {
 public:
+    /// From one blow of a fight to the next.
+    static constexpr float BlowSeconds = 0.833f;
+
     Handle<WorldText> textHeath;
     /// Where the hero stands to fight this foe.
     Handle<Object> checkpoint;

@@ -1,5 +1,5 @@
-/// The hook on the hero's house for the moment at which a floor has grown. The host plays the effect, so it has nothing
-/// to do.
+/// The hook on the hero's house for the moment at which a floor starts to grow. The host plays the effect, so it has
+/// nothing to do.
 #pragma once
 
 #include "engine/scene/Component.h"

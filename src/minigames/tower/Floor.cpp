@@ -14,6 +14,7 @@ namespace {
 
 constexpr Vec2 RoofProbeStart{0, 1.5f};
 constexpr float RoofProbeLength = 20;
+constexpr float SettleSeconds = 0.1f;
 constexpr float CrumbleSeconds = 0.3f;
 
 }  // namespace
@@ -21,7 +22,7 @@ constexpr float CrumbleSeconds = 0.3f;
 void Floor::FirstFrame() {
     select->Get<SpriteRenderer>().sortingLayer = SortingLayer::Canvas;
     for (Enemy* enemy : enemies) enemy->beaten.Connect(this, &Floor::DestroyEnemy);
-    CallAfter(0.1f, &Floor::FindRootPos);
+    CallAfter(SettleSeconds, &Floor::FindRootPos);
 }
 
 void Floor::FindRootPos() {

@@ -10,10 +10,18 @@
 #include "minigames/ShakeCamera.h"
 #include "services/audio/SoundManager.h"
 
+namespace {
+
+constexpr float DropDelay = 1;
+constexpr float BounceSeconds = 1;
+constexpr float DyingSeconds = 1;
+
+}  // namespace
+
 void Player::Created() {
     instance = this;
     Owner().Get<Body>().type = Body::Type::Kinematic;
-    CallAfter(1, &Player::DelayPlay);
+    CallAfter(DropDelay, &Player::DelayPlay);
 }
 
 void Player::DelayPlay() {
@@ -42,7 +50,7 @@ Routine Player::Land() {
 
 Routine Player::Bounce() {
     animNhun->SetBool("nhun", true);
-    co_await Seconds(1);
+    co_await Seconds(BounceSeconds);
     animNhun->SetBool("nhun", false);
 }
 
@@ -83,6 +91,8 @@ void Player::AddHeathCurrent(int heath) {
     heathCurrent += heath;
     ShowHeath(*heathText);
 }
+
+void Player::OnDeathHandle() { CallAfter(DyingSeconds, &Player::DelayDeath); }
 
 void Player::DelayDeath() {
     ObjectPool::Recycle(*this);

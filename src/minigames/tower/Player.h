@@ -44,7 +44,7 @@ private:
     Routine Bounce();
     void BreakMarkedFloor();
     void ShowHouse() const;
-    void OnDeathHandle() { CallAfter(1, &Player::DelayDeath); }
+    void OnDeathHandle();
     void DelayDeath();
 
     /// Where a release that finds no foe puts the hero.

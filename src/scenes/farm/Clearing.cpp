@@ -38,18 +38,6 @@ private:
     float nextStrike_ = 0;
 };
 
-class Vanishing : public StateBehaviour {
-public:
-    explicit Vanishing(Object& body) : body_(body) {}
-
-    void StateEntered(Animator& /*animator*/) override {
-        PostEvent(EventID::OnShowFxDestroy, MessageFx{.pos = body_->Position()});
-    }
-
-private:
-    Handle<Object> body_;
-};
-
 Object& AddTool(Object& parent, std::string_view name) {
     Object& tool = parent.AddChild("tool").AddChild(std::string(name));
     tool.Add<SpriteRenderer>(Sprite::Named("icons/products/" + Names::Slug(name)), 1).sortingLayer =
@@ -83,7 +71,8 @@ Animator& AddClearing(const Placeable& placeable, std::string_view tool) {
     auto& anim = placeable.root.Add<Animator>("animators/clear_" + Names::Slug(tool));
     anim.AddBehaviour(GarbageController::WorkState,
                       std::make_unique<ToolAtWork>(AddTool(site, tool), AddDebris(site, tool)));
-    anim.AddBehaviour(GarbageController::VanishState, std::make_unique<Vanishing>(body));
+    anim.OnEntered(GarbageController::VanishState,
+                   [&body] { PostEvent(EventID::OnShowFxDestroy, MessageFx{.pos = body.Position()}); });
     anim.SetEnabled(false);
     return anim;
 }

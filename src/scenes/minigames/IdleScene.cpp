@@ -7,11 +7,11 @@
 #include "minigames/GameManagerMiniGame.h"
 #include "minigames/ShakeCamera.h"
 #include "scenes/minigames/MiniGamePanels.h"
-#include "scenes/minigames/TowerLevel.h"
 #include "scenes/minigames/farmrescue/Animals.h"
-#include "scenes/minigames/farmrescue/FarmRescueLevel.h"
+#include "scenes/minigames/farmrescue/FarmRescueLevels.h"
 #include "scenes/minigames/farmrescue/InFarmHost.h"
 #include "scenes/minigames/rescue/RescueLevels.h"
+#include "scenes/minigames/tower/TowerLevels.h"
 #include "services/audio/Sounds.h"
 #include "ui/shell/GameShell.h"
 
@@ -42,14 +42,14 @@ void AddScreen(GameManagerMiniGame& host) {
 }
 
 void AddTowerGame(GameManagerMiniGame& host) {
-    host.levels1 = TowerLevels();
+    host.levels1 = Tower::Levels();
     host.music1 = AddMusic(host.Owner(), "music1", Tracks::Tower);
     Object& effects = host.Owner().AddChild("objGame1");
     host.objGame1 = {effects};
-    host.fxFloorHuse = AddRubble(effects, "fxFloorHuse", {2.4f, 0.8f});
+    host.fxFloorHuse = Tower::AddRubble(effects, "fxFloorHuse", {2.4f, 0.8f});
     host.fxFloorHuse->settings.playOnEnable = false;
     host.fxFloorHuse->Owner().SetActive(true);
-    for (const Vec2& place : HouseFloorPlaces()) host.tfPosFx.emplace_back(effects.AddChild("tfPosFx", place));
+    for (const Vec2& place : Tower::HouseFloorPlaces()) host.tfPosFx.emplace_back(effects.AddChild("tfPosFx", place));
 }
 
 void AddHost(Object& scene) {
@@ -59,10 +59,10 @@ void AddHost(Object& scene) {
     host.effectWin = AddWinEffects(root);
     AddScreen(host);
     AddTowerGame(host);
-    host.levels2 = RescueLevels();
+    host.levels2 = Rescue::Levels();
     host.music2 = AddMusic(root, "music2", Tracks::Rescue);
-    host.levels3 = FarmRescueLevels();
-    host.player = FarmRescueHero();
+    host.levels3 = FarmRescue::Levels();
+    host.player = FarmRescue::Hero();
     host.music3 = AddMusic(root, "music3", Tracks::FarmRescue);
 }
 

@@ -3,12 +3,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "minigames/CameraFollow.h"
+#include "scenes/theme/Style.h"
 
 namespace {
 
 Camera& AddCamera(Object& parent, std::string name) {
     Camera& camera = parent.AddChild(std::move(name)).Add<Camera>();
-    camera.background = Color::Hex(0x5cc4f7);
+    camera.background = Palette::Sky;
     camera.SetEnabled(false);
     return camera;
 }

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Canvas.h"
 #include "minigames/ResultWindow.h"
+#include "scenes/minigames/Props.h"
 #include "scenes/theme/Effects.h"
 #include "ui/shell/UITextNumber.h"
 
@@ -33,13 +34,6 @@ Label& AddReward(Object& window, std::string name, std::string_view icon, float 
 Label& AddLevelNumber(Object& bar, std::string name, Vec2 end, std::string_view star) {
     Object& badge = Icon(bar, "Star", star, At(end, {0, 2}, {78, 78})).Owner();
     return Value(badge, std::move(name), Filling({12, 8, 12, 0}), Outlined);
-}
-
-Object& AddWinEffect(Object& parent, std::string name, float y, ParticleSettings settings) {
-    Object& object = parent.AddChild(std::move(name), {0, y});
-    object.Add<ParticleSystem>(std::move(settings)).sortingLayer = SortingLayer::Foreground;
-    object.SetActive(false);
-    return object;
 }
 
 }  // namespace
@@ -74,9 +68,7 @@ LevelBar AddLevelBar(Object& canvas, std::string name) {
 WinPanel AddWinPanel(Object& canvas, std::string name, std::string caption, const Handler& onPress) {
     Object& window = AddResultWindow(canvas, std::move(name), "You win!", {580, 500});
     const Vec2 prize{0, -160};
-    Image& rays = Icon(window, "Rays", "ui/rays", At(Anchor::Top, prize, {320, 320}));
-    rays.color = Color::Hex(0xffb02e);
-    rays.Owner().Add<Animator>("animators/turning_rays");
+    Rays(window, At(Anchor::Top, prize, {320, 320}), Color::Hex(0xffb02e));
     for (const float side : {-1.f, 1.f}) {
         Icon(window, "Star", "ui/icons/star_gold", At(Anchor::Top, prize + Vec2{side * 150, -14}, {96, 96}))
             .Owner()
@@ -87,7 +79,7 @@ WinPanel AddWinPanel(Object& canvas, std::string name, std::string caption, cons
     // The animator has an object of its own, as the button scales itself under a press.
     Object& stand = Group(window, "animBtnNext", At(Anchor::Bottom, {0, 76}, ButtonSize));
     Label& label = Value(TextButton(stand, onPress, "", Filling()).Owner(), "txtHome", Filling({12, 3, 12, 11}),
-                         Title.Edged(Color::Hex(0x2c5e18)));
+                         Title.Edged(Palette::DeepGreen));
     label.SetText(caption);
     return {*window.Parent(), AddReward(window, "txtCoinWin", "ui/icons/coin", -120),
             AddReward(window, "txtDiamondWin", "ui/icons/diamond", 120), label,
@@ -116,8 +108,8 @@ std::vector<Handle<Object>> AddWinEffects(Object& parent) {
     stars.duration = 0.3f;
     stars.spawnBox = {14, 6};
     stars.size = {0.35f, 0.8f};
-    return {AddWinEffect(parent, "confetti", -4, std::move(confetti)),
-            AddWinEffect(parent, "stars", 1, std::move(stars))};
+    return {AddEffect(parent, "confetti", {0, -4}, std::move(confetti)).Owner(),
+            AddEffect(parent, "stars", {0, 1}, std::move(stars)).Owner()};
 }
 
 AudioSource& AddMusic(Object& parent, std::string name, const std::string& track) {

@@ -2,8 +2,8 @@
 
 #include "data/DataManager.h"
 #include "engine/animation/Rig.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/text/WorldText.h"
 #include "engine/tween/Tweens.h"
 #include "minigames/BackdropLayer.h"
@@ -16,7 +16,7 @@ namespace {
 constexpr float BackdropWidth = 26;
 /// How far the plain colour under a strip reaches down.
 constexpr float FillDepth = 12;
-constexpr Color Meadow = Color::Hex(0x8ccb44);
+
 constexpr Color DeepSoil = Color::Hex(0x7d4c24);
 constexpr float TrailSpacing = 0.42f;
 
@@ -38,8 +38,7 @@ const Daylight& DaylightNamed(std::string_view name) {
 
 SpriteRenderer& AddStrip(Object& parent, const std::string& name, Vec2 at, float width, int order) {
     SpriteRenderer& strip = AddPicture(parent, name, "minigame/" + name, at, order);
-    strip.mode = SpriteRenderer::Mode::Tiled;
-    strip.size = {width, strip.sprite.Size().y / ArtUnitsPerWorldUnit};
+    Lengthen(strip, SpriteRenderer::Mode::Tiled, width);
     return strip;
 }
 
@@ -65,13 +64,6 @@ BackdropLayer& MakeLayer(SpriteRenderer& picture, float nearness) {
     return layer;
 }
 
-ParticleSystem& AddEffect(Object& parent, std::string name, Vec2 at, ParticleSettings settings) {
-    ParticleSystem& effect = parent.AddChild(std::move(name), at).Add<ParticleSystem>(std::move(settings));
-    effect.sortingLayer = SortingLayer::Foreground;
-    effect.Owner().SetActive(false);
-    return effect;
-}
-
 void AddTrail(Object& hint, const std::vector<Vec2>& points) {
     float along = TrailSpacing;
     for (std::size_t leg = 1; leg < points.size(); ++leg) {
@@ -90,6 +82,27 @@ SpriteRenderer& AddPicture(Object& parent, std::string name, const std::string& 
     return parent.AddChild(std::move(name), at).Add<SpriteRenderer>(Sprite::Named(sprite), order);
 }
 
+void Spread(SpriteRenderer& picture, SpriteRenderer::Mode mode, Vec2 size) {
+    picture.mode = mode;
+    picture.size = size;
+}
+
+void Lengthen(SpriteRenderer& picture, SpriteRenderer::Mode mode, float length) {
+    Spread(picture, mode, {length, picture.sprite.Size().y / ArtUnitsPerWorldUnit});
+}
+
+Collider& AddSolid(Object& object, Shape shape) {
+    Collider& collider = object.Add<Collider>(std::move(shape));
+    collider.takesPointer = false;
+    return collider;
+}
+
+Collider& AddSensor(Object& object, Shape shape) {
+    Collider& collider = AddSolid(object, std::move(shape));
+    collider.isTrigger = true;
+    return collider;
+}
+
 Object& AddBackdrop(Object& parent, float horizon, const std::string& light) {
     const Daylight& daylight = DaylightNamed(light);
     Object& backdrop = parent.AddChild("backdrop");
@@ -101,10 +114,10 @@ Object& AddBackdrop(Object& parent, float horizon, const std::string& light) {
     MakeLayer(AddStrip(backdrop, "mountains", {0, horizon}, BackdropWidth, -40), 0.15f);
     SpriteRenderer& farmland = AddStrip(backdrop, "farmland", {0, horizon}, BackdropWidth, -30);
     MakeLayer(farmland, 0.3f);
-    FillBelow(farmland, Meadow);
+    FillBelow(farmland, Palette::Grass);
     SpriteRenderer& trees = AddStrip(backdrop, "trees", {0, horizon}, BackdropWidth, -20);
     MakeLayer(trees, 0.6f);
-    FillBelow(trees, Meadow);
+    FillBelow(trees, Palette::Grass);
     backdrop.ForEachInTree([&](Object& layer) {
         auto* picture = layer.Find<SpriteRenderer>();
         if (picture && picture != &sky) picture->color = picture->color * daylight.tint;
@@ -153,11 +166,17 @@ Object& AddHint(Object& parent, std::string name, std::vector<Vec2> points) {
 
 void AddCaption(Object& parent, const std::string& english, Vec2 at, float width, int order) {
     SpriteRenderer& bubble = AddPicture(parent, "bubble", "ui/bubble", at, order);
-    bubble.mode = SpriteRenderer::Mode::Sliced;
-    bubble.size = {width, 1.15f};
+    Spread(bubble, SpriteRenderer::Mode::Sliced, {width, 1.15f});
     WorldText& rule = bubble.Owner().AddChild("rule").Add<WorldText>(Translate(english), TextStyle{.size = 44});
     rule.color = Palette::Ink;
     rule.sortingOrder = order + 1;
+}
+
+ParticleSystem& AddEffect(Object& parent, std::string name, Vec2 at, ParticleSettings settings) {
+    ParticleSystem& effect = parent.AddChild(std::move(name), at).Add<ParticleSystem>(std::move(settings));
+    effect.sortingLayer = SortingLayer::Foreground;
+    effect.Owner().SetActive(false);
+    return effect;
 }
 
 ParticleSystem& AddHearts(Object& parent, std::string name, Vec2 at) {

@@ -1,4 +1,4 @@
-/// What the levels of all three games are dressed with: the backdrop, the ground, the cage, hints and effects.
+/// What the levels of all three games are made of: pictures, colliders, the backdrop, the cage, hints and effects.
 #pragma once
 
 #include <string>
@@ -6,13 +6,23 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
+#include "engine/render/SpriteRenderer.h"
 
+class Collider;
 class Object;
 class ParticleSystem;
-class SpriteRenderer;
+struct ParticleSettings;
+struct Shape;
 
 /// A child that shows one sprite.
 SpriteRenderer& AddPicture(Object& parent, std::string name, const std::string& sprite, Vec2 at, int order);
+/// Slices or tiles the picture to a size in world units; to a `length` it keeps its own height.
+void Spread(SpriteRenderer& picture, SpriteRenderer::Mode mode, Vec2 size);
+void Lengthen(SpriteRenderer& picture, SpriteRenderer::Mode mode, float length);
+
+// Colliders that let the pointer through, so that nothing which falls in front of a control shields it.
+Collider& AddSolid(Object& object, Shape shape);
+Collider& AddSensor(Object& object, Shape shape);
 
 /// Sky, sun, clouds, mountains, farmland and a tree line that stands on `horizon`, on the background layer. It fills
 /// any view wherever the camera goes. The light is "dawn", "noon" or "evening".
@@ -35,8 +45,10 @@ void AddCaption(Object& parent, const std::string& english, Vec2 at, float width
 
 // Effects. Each starts switched off, and plays when its object is switched on.
 
+ParticleSystem& AddEffect(Object& parent, std::string name, Vec2 at, ParticleSettings settings);
 /// Hearts that keep rising.
 ParticleSystem& AddHearts(Object& parent, std::string name, Vec2 at);
+constexpr Color DustColor = Color::Hex(0xf3e3bd);
 /// One burst of smoke, about two units wide.
 ParticleSystem& AddPuff(Object& parent, std::string name, Vec2 at, Color color = {});
 /// One burst of stars.

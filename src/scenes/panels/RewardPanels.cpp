@@ -15,12 +15,6 @@ namespace {
 constexpr int OverCanvas = 50;
 constexpr int Minutes = 60;
 
-void AddRays(Object& parent, Vec2 position, float size, Color tint = Color::White()) {
-    Image& rays = Icon(parent, "Rays", "ui/rays", At(position, {size, size}));
-    rays.color = tint;
-    rays.Owner().Add<Animator>("animators/turning_rays");
-}
-
 /// An icon that sways to draw the eye.
 Image& AddPrize(Object& parent, std::string name, std::string_view sprite, const Spot& spot) {
     Image& prize = Icon(parent, std::move(name), sprite, spot);
@@ -135,7 +129,7 @@ ItemVideoReward& AddOfferRow(Object& row, const ItemVideo& offer) {
     item.anim = card.Add<Animator>("animators/offer_card");
 
     const bool isDiamond = offer.typeAds == TypeAds::Diamond;
-    AddRays(card, {0, 66}, 204, isDiamond ? Palette::Sky : Palette::Gold);
+    Rays(card, At({0, 66}, {204, 204}), isDiamond ? Palette::Sky : Palette::Gold);
     item.icon = Icon(card, "icon", {}, At({0, 66}, {148, 148}));
     item.txtCoin = PriceTag(card, "txtCoin", isDiamond ? "ui/icons/diamond" : "ui/icons/coin", At({0, -56}, {190, 46}),
                             Regular.Sized(34))
@@ -157,7 +151,7 @@ UiLevelUp& BuildUiLevelUp(Object& layer) {
     constexpr Vec2 StarPosition{0, 228};
     auto& panel = AddPanel<UiLevelUp>(layer);
     Backdrop(panel.Owner());
-    AddRays(panel.Owner(), StarPosition, 1100);
+    Rays(panel.Owner(), At(StarPosition, {1100, 1100}));
     Object& window = Picture(panel.Owner(), "Window", "ui/panel", At({0, -108}, {840, 450})).Owner();
     PopIn(window, *panel.uIAnimation);
     AddLevelStar(panel, StarPosition);
@@ -192,7 +186,7 @@ UIAchievement& BuildUIAchievement(Object& layer) {
 UiGiftMain& BuildUiGiftMain(Object& layer) {
     auto& panel = AddPanel<UiGiftMain>(layer);
     Object& window = Popup(panel, "Gift", {540, 500}, On<&UiGiftMain::Hide>(panel)).window;
-    AddRays(window, {0, 66}, 330, Palette::Gold);
+    Rays(window, At({0, 66}, {330, 330}), Palette::Gold);
     panel.icon = AddPrize(window, "icon", {}, At({0, 84}, {170, 170}));
     panel.spCoinSmall = Sprite::Named("ui/icons/coin_pile");
     panel.spCoinBig = Sprite::Named("ui/icons/coin_sack");

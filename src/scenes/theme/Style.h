@@ -14,6 +14,8 @@ inline constexpr Color Soil = Color::Hex(0xa0672f);
 inline constexpr Color Red = Color::Hex(0xe2503c);
 inline constexpr Color Gold = Color::Hex(0xffd23f);
 inline constexpr Color Sky = Color::Hex(0x5cc4f7);
+// The outlines of white text on green and on blue.
+inline constexpr Color DeepGreen = Color::Hex(0x2c5e18);
 inline constexpr Color DeepBlue = Color::Hex(0x17558a);
 /// Over the game, behind a popup.
 inline constexpr Color Dim = Color::Hex(0x1d1208, 0.55f);

@@ -1,5 +1,6 @@
 #include "scenes/theme/Theme.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/tween/Tweens.h"
 #include "ui/shell/ButtonController.h"
 #include "ui/shell/LanguagesText.h"
@@ -17,9 +18,9 @@ struct HueLook {
 
 /// In the order of `Hue`.
 constexpr HueLook HueLooks[] = {
-    {"ui/button_green", "ui/bar_fill_green", Color::Hex(0x2c5e18)},
+    {"ui/button_green", "ui/bar_fill_green", Palette::DeepGreen},
     {"ui/button_gold", "ui/bar_fill_gold", Color::Hex(0x7a4410)},
-    {"ui/button_blue", "ui/bar_fill_blue", Color::Hex(0x17558a)},
+    {"ui/button_blue", "ui/bar_fill_blue", Palette::DeepBlue},
     {"ui/button_red", "ui/bar_fill_red", Color::Hex(0x741c14)},
     {"ui/button_grey", "ui/bar_fill", Color::Hex(0x55504a)},
 };
@@ -131,6 +132,12 @@ Image& Badge(Object& parent, std::string name) {
     Image& badge = Icon(parent, std::move(name), "ui/badge", At(Anchor::TopRight, {-10, -10}, {32, 32}));
     badge.Rect().ignoresLayout = true;
     return badge;
+}
+
+void Rays(Object& parent, const Spot& spot, Color tint) {
+    Image& rays = Icon(parent, "Rays", "ui/rays", spot);
+    rays.color = tint;
+    rays.Owner().Add<Animator>("animators/turning_rays");
 }
 
 Label& Text(Object& parent, std::string name, std::string english, const Spot& spot, const TextLook& look) {

@@ -51,6 +51,8 @@ Image& Card(Object& parent, std::string name, const Spot& spot);
 Image& Icon(Object& parent, std::string name, std::string_view sprite, const Spot& spot);
 /// The red dot on its parent's upper right corner.
 Image& Badge(Object& parent, std::string name);
+/// A turning sunburst, for behind a prize.
+void Rays(Object& parent, const Spot& spot, Color tint = Color::White());
 
 /// A fixed text, translated whenever it is shown.
 Label& Text(Object& parent, std::string name, std::string english, const Spot& spot, const TextLook& look = Regular);

@@ -1,6 +1,7 @@
 #include "ui/flow/GameUIManager.h"
 
 #include "data/DataManager.h"
+#include "data/MiniGameVersion.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -21,10 +22,6 @@
 #include "ui/shell/UIToast.h"
 
 namespace {
-
-constexpr const char* TowerVersion = "v1";
-constexpr const char* RescueVersion = "v2";
-constexpr const char* FarmRescueVersion = "v3";
 
 constexpr float SplashLingerSeconds = 0.5f;
 constexpr float IdleLoadSeconds = 1;
@@ -104,9 +101,9 @@ Routine GameUIManager::LoadGameData() {
 
 void GameUIManager::StoreMiniGames() const {
     // The last one that is enabled becomes the current version.
-    for (const auto& [version, isEnable] :
-         {std::pair{TowerVersion, isEnable_MinigameTower}, std::pair{RescueVersion, isEnable_MinigameRescue},
-          std::pair{FarmRescueVersion, isEnable_MinigameFarmRescue}}) {
+    for (const auto& [version, isEnable] : {std::pair{MiniGameVersion::Tower, isEnable_MinigameTower},
+                                            std::pair{MiniGameVersion::Rescue, isEnable_MinigameRescue},
+                                            std::pair{MiniGameVersion::FarmRescue, isEnable_MinigameFarmRescue}}) {
         PlayerPrefSave::SetEnableMiniGame(version, isEnable);
         if (isEnable) PlayerPrefSave::SetVersionMinigame(version);
     }
@@ -115,9 +112,9 @@ void GameUIManager::StoreMiniGames() const {
 void GameUIManager::OpenVariant() const {
     using enum ::BuildMarketing;
     switch (buildMarketing) {
-        case MiniGameTower: return OpenMiniGame(TowerVersion);
-        case MiniGameRescue: return OpenMiniGame(RescueVersion);
-        case MiniGameFarmRescue: return OpenMiniGame(FarmRescueVersion);
+        case MiniGameTower: return OpenMiniGame(MiniGameVersion::Tower);
+        case MiniGameRescue: return OpenMiniGame(MiniGameVersion::Rescue);
+        case MiniGameFarmRescue: return OpenMiniGame(MiniGameVersion::FarmRescue);
         case AllGame:
             if (PlayerPrefSave::IsFirtOpen() && PlayerPrefSave::LevelMiniGame() == 0) return GameStateManager::Idle();
             [[fallthrough]];

@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "data/GameStatisticsManager.h"
+#include "engine/base/Utf8.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/effects/TransformTween.h"
@@ -102,9 +103,8 @@ void UIScore::SetComboZoomAnimation(int currentCombo, float delay) {
     if (WriteCombo(currentCombo, "-")) UIAnimation::DoMoveZ(comboTxtTransform, -150, 0, PulseSeconds, delay, true);
 }
 
-void UIScore::ShowToastPerfect(std::string rank, float timeAutoHide, bool waitAnimation) {
-    for (char& letter : rank) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    perfectToast->Show(rank, timeAutoHide, waitAnimation);
+void UIScore::ShowToastPerfect(std::string_view rank, float timeAutoHide, bool waitAnimation) {
+    perfectToast->Show(Utf8::ToUpper(rank), timeAutoHide, waitAnimation);
 }
 
 void UIScore::Created() {

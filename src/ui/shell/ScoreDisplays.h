@@ -60,7 +60,7 @@ public:
     void GameStatistics_OnPerfectChanged(int perfect);
     void SetComboScaleAnimation(int currentCombo, float delay);
     void SetComboZoomAnimation(int currentCombo, float delay);
-    void ShowToastPerfect(std::string rank, float timeAutoHide, bool waitAnimation);
+    void ShowToastPerfect(std::string_view rank, float timeAutoHide, bool waitAnimation);
 
 private:
     void Created() override;

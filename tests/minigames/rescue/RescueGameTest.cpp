@@ -1,4 +1,5 @@
 #include "engine/animation/Rig.h"
+#include "engine/base/Assets.h"
 #include "framework/events/EventDispatcherExtension.h"
 #include "minigames/GameManagerMiniGame.h"
 #include "minigames/rescue/MNG2_Key.h"
@@ -64,7 +65,9 @@ TEST_P(RescueOrdersTest, EveryOrderOfPullsEndsInAWinOrALoss) {
     } while (std::ranges::next_permutation(pins).found);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, RescueOrdersTest, testing::Range(1, 13));
+int LevelCount() { return static_cast<int>(Assets::List("levels/rescue", ".json").size()); }
+
+INSTANTIATE_TEST_SUITE_P(Levels, RescueOrdersTest, testing::Range(1, LevelCount() + 1));
 
 TEST_F(RescueGameTest, TheHeroWaitsForHerPinsAndEachCountsOnce) {
     Spawn(2);

@@ -44,7 +44,7 @@ ParticleSettings Dust() {
 /// Gives the animal its looks, its dust and its body on `feet`, a child of its object in stage units.
 void Embody(MG3_Animal& animal, Object& feet, float share, int order) {
     animal.Owner().Add<Body>(Body::Type::Kinematic);
-    feet.Add<Collider>(Shape::Rectangle({0.9f * share, 0.85f}, {0, 0.525f}), true).takesPointer = false;
+    AddSensor(feet, Shape::Rectangle({0.9f * share, 0.85f}, {0, 0.525f}));
     for (const Look& look : Looks) {
         Object& object = feet.AddChild(look.animal);
         object.SetLocalScale(look.scale * share);
@@ -73,6 +73,6 @@ Object& AddFollower(Object& stage, std::string name, Vec2 place, int order) {
     return follower;
 }
 
-}  // namespace FarmRescue
+Template Hero() { return {"MG3_Player", BuildHero}; }
 
-Template FarmRescueHero() { return {"MG3_Player", FarmRescue::BuildHero}; }
+}  // namespace FarmRescue

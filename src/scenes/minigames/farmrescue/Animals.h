@@ -4,9 +4,9 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Template.h"
 
-Template FarmRescueHero();
-
 namespace FarmRescue {
+
+Template Hero();
 
 /// A follower with its feet at `place` on the stage.
 Object& AddFollower(Object& stage, std::string name, Vec2 place, int order);

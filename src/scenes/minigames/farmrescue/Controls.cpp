@@ -9,8 +9,8 @@
 #include "minigames/farmrescue/MG3_MouseDownHandle.h"
 #include "minigames/farmrescue/MG3_Rotate.h"
 #include "scenes/minigames/Props.h"
+#include "scenes/minigames/farmrescue/Pieces.h"
 #include "scenes/minigames/farmrescue/Stage.h"
-#include "scenes/minigames/farmrescue/Things.h"
 
 namespace FarmRescue {
 namespace {
@@ -37,12 +37,11 @@ Object& AddPinBody(Object& stage, const Json& pin, MG3_Key& key) {
     Object& body = stage.AddChild("pin", pin["at"].Point());
     body.SetLocalRotation(pin.Float("angle", 0));
     SpriteRenderer& shaft = AddPicture(body, "shaft", "farmrescue/pin_shaft", {-0.3f, 0}, Order::Pin);
-    shaft.mode = SpriteRenderer::Mode::Sliced;
-    shaft.size = {length - 0.3f, shaft.sprite.Size().y / ArtUnitsPerWorldUnit};
+    Lengthen(shaft, SpriteRenderer::Mode::Sliced, length - 0.3f);
     key.spr = {shaft, AddPicture(body, "head", "farmrescue/pin_head", {}, Order::Pin + 1)};
-    if (pin.Bool("holds", false)) AddSolid(body, {length, PinThickness}, {-length / 2, 0});
+    if (pin.Bool("holds", false)) AddSolid(body, Shape::Rectangle({length, PinThickness}, {-length / 2, 0}));
     if (pin.Has("carries")) {
-        Object& load = AddThing(stage, pin["carries"]);
+        Object& load = AddPiece(stage, pin["carries"]);
         load.SetParent(&body, Object::Keep::WorldPlace);
         if (pin["carries"].Bool("fades", false)) key.spr.insert(key.spr.begin(), load.FindBelow<SpriteRenderer>());
     }
@@ -86,7 +85,7 @@ MG3_MouseDownHandle& AddHandle(Object& stage, Object& controls, const Json& entr
     handle.mG3_Mouse = KindOf(entry);
     handle.nameHandle = entry.Text("posts", "");
     handle.boxs = {box};
-    handle.objHandle = AddThing(stage, entry["shows"]);
+    handle.objHandle = AddPiece(stage, entry["shows"]);
     handle.objHandle->SetActive(false);
     return handle;
 }

@@ -6,7 +6,7 @@
 
 namespace FarmRescue {
 
-/// Adds the level's controls, after its things. Answers the object that holds all of their colliders.
+/// Adds the level's controls, after its pieces. Answers the object that holds all of their colliders.
 Object& AddControls(Object& stage, const Json& level);
 
 }  // namespace FarmRescue

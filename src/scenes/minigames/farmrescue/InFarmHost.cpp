@@ -7,7 +7,7 @@
 #include "minigames/farmrescue/MG3_UIManager.h"
 #include "scenes/minigames/MiniGamePanels.h"
 #include "scenes/minigames/farmrescue/Animals.h"
-#include "scenes/minigames/farmrescue/FarmRescueLevel.h"
+#include "scenes/minigames/farmrescue/FarmRescueLevels.h"
 #include "scenes/minigames/farmrescue/Stage.h"
 #include "services/audio/Sounds.h"
 #include "ui/shell/GameShell.h"
@@ -45,9 +45,9 @@ void AddInFarmHost(Object& scene) {
     Object& root = scene.AddChild("MG3_Manager");
     auto& host = root.Add<MG3_Manager>();
     host.camera = GameShell::Current()->cameraMinigameInFarm;
-    host.player = FarmRescueHero();
+    host.player = FarmRescue::Hero();
     host.posStart = root.AddChild("posStart", FarmRescue::HeroPlace(FarmRescue::Start));
-    host.levels = FarmRescueLevels();
+    host.levels = FarmRescue::Levels();
     host.music = AddMusic(root, "music", Tracks::FarmRescue);
     AddScreen(scene);
 }

@@ -51,8 +51,7 @@ void AddLand(Object& stage, float left, float right) {
     const float middle = (left + right) / 2;
     AddGround(stage, left, right, TurfFront, Order::Ground);
     SpriteRenderer& lane = AddPicture(stage, "lane", "farmrescue/lane", {middle, 0}, Order::Ground - 1);
-    lane.mode = SpriteRenderer::Mode::Tiled;
-    lane.size = {right - left, lane.sprite.Size().y / ArtUnitsPerWorldUnit};
+    Lengthen(lane, SpriteRenderer::Mode::Tiled, right - left);
     StrewFlowers(stage, left, right);
 }
 
@@ -68,8 +67,7 @@ void AddRiver(Object& stage, float left) {
 
     SpriteRenderer& strip = AddPicture(river, "water", "farmrescue/water", {0, WaterLevel}, Order::Water);
     const Vec2 tile = strip.sprite.Size() / ArtUnitsPerWorldUnit;
-    strip.mode = SpriteRenderer::Mode::Tiled;
-    strip.size = {RiverWidth + 2 * tile.x, tile.y};
+    Spread(strip, SpriteRenderer::Mode::Tiled, {RiverWidth + 2 * tile.x, tile.y});
     auto& surface = river.Add<MG3_WaterSurface>();
     surface.tfMove = strip.Owner();
     surface.speed = CurrentSpeed;
@@ -87,7 +85,9 @@ void AddTerrain(Object& stage, const Json& level) {
     AddLand(stage, left, RightEdge);
 
     Object& floor = stage.AddChild("floor");
-    const auto pave = [&floor](float from, float to) { AddSolid(floor, {to - from, 1}, {(from + to) / 2, -0.55f}); };
+    const auto pave = [&floor](float from, float to) {
+        AddSolid(floor, Shape::Rectangle({to - from, 1}, {(from + to) / 2, -0.55f}));
+    };
     if (level.Has("pit")) {
         const float pit = level["pit"].Float();
         AddPicture(stage, "pit", "farmrescue/pit", {pit, 0}, Order::Pit);
@@ -112,10 +112,6 @@ void AddHome(Object& stage) {
 }
 
 }  // namespace
-
-void AddSolid(Object& object, Vec2 size, Vec2 centre) {
-    object.Add<Collider>(Shape::Rectangle(size, centre)).takesPointer = false;
-}
 
 void AddFarmSkyline(Object& scene) {
     constexpr float Scale = 0.3f;

@@ -40,7 +40,5 @@ inline Vec2 HeroPlace(Vec2 place) { return place * StageScale; }
 Object& AddStage(Object& root, const Json& level);
 /// The farm's own buildings along the horizon, behind whatever level is on the stage.
 void AddFarmSkyline(Object& scene);
-/// Something for stones to land on and roll along.
-void AddSolid(Object& object, Vec2 size, Vec2 centre);
 
 }  // namespace FarmRescue

@@ -8,8 +8,10 @@
 #include "minigames/rescue/PinTally.h"
 #include "scenes/minigames/Levels.h"
 #include "scenes/minigames/Props.h"
-#include "scenes/minigames/rescue/RescuePieces.h"
-#include "scenes/minigames/rescue/RescuePlace.h"
+#include "scenes/minigames/rescue/Pieces.h"
+#include "scenes/minigames/rescue/Stage.h"
+
+namespace Rescue {
 
 namespace {
 
@@ -24,10 +26,9 @@ constexpr float CaptionWidth = 10.8f;
 constexpr float PadlockSpacing = 0.55f;
 
 PinTally& AddTally(MNG2_Player& hero) {
-    SpriteRenderer& bubble = AddPicture(hero.Owner(), "tally", "rescue/bubble", {0, 1.65f}, RescueOrder::Roof + 2);
+    SpriteRenderer& bubble = AddPicture(hero.Owner(), "tally", "rescue/bubble", {0, 1.65f}, Order::Roof + 2);
     const float row = PinTally::Spacing * static_cast<float>(hero.keyToMove - 1);
-    bubble.mode = SpriteRenderer::Mode::Sliced;
-    bubble.size = {row + 0.85f, 0.72f};
+    Spread(bubble, SpriteRenderer::Mode::Sliced, {row + 0.85f, 0.72f});
     AddPicture(bubble.Owner(), "tail", "rescue/bubble_tail", {-0.15f, -0.44f}, bubble.sortingOrder);
     PinTally& tally = bubble.Owner().Add<PinTally>();
     tally.bubble = bubble;
@@ -46,12 +47,11 @@ MNG2_Key& AddPin(Object& root, const std::string& name, Vec2 ring, Vec2 tip) {
     pin.SetLocalRotation(Heading(tip - ring));
     if (tip.x < ring.x) pin.SetLocalScale({1, -1});  // Keeps its shine on top.
     pin.Add<Collider>(Shape::Rectangle({length + RingRadius, GripThickness}, {(length - RingRadius) / 2, 0}), true);
-    AddUntappable(pin, Shape::Rectangle({length - RingRadius, ShaftThickness}, {(length + RingRadius) / 2, 0}));
+    AddSolid(pin, Shape::Rectangle({length - RingRadius, ShaftThickness}, {(length + RingRadius) / 2, 0}));
 
-    SpriteRenderer& picture = AddPicture(pin, "picture", "rescue/pin", {}, RescueOrder::Pin);
+    SpriteRenderer& picture = AddPicture(pin, "picture", "rescue/pin", {}, Order::Pin);
     const Box frame = picture.sprite.Frame();
-    picture.mode = SpriteRenderer::Mode::Sliced;
-    picture.size = {length + RingRadius, frame.Size().y / ArtUnitsPerWorldUnit};
+    Spread(picture, SpriteRenderer::Mode::Sliced, {length + RingRadius, frame.Size().y / ArtUnitsPerWorldUnit});
     picture.Owner().SetLocalPosition({-frame.min.x / frame.Size().x * picture.size.x - RingRadius, 0});
 
     MNG2_Key& key = pin.Add<MNG2_Key>();
@@ -71,8 +71,8 @@ Object& Named(const Object& root, const Json& name) {
 /// Hangs one padlock on the pin and its twin on the door.
 void Lock(MNG2_Cua& door, MNG2_Key& key) {
     const Vec2 onDoor{0, 1.45f - PadlockSpacing * static_cast<float>(door.keys.size())};
-    Object& onPin = AddPicture(key.Owner(), "padlock", "rescue/padlock", {0, -0.42f}, RescueOrder::Pin + 1).Owner();
-    key.khoas = {onPin, AddPicture(door.Owner(), "padlock", "rescue/padlock", onDoor, RescueOrder::Foe - 1).Owner()};
+    Object& onPin = AddPicture(key.Owner(), "padlock", "rescue/padlock", {0, -0.42f}, Order::Pin + 1).Owner();
+    key.khoas = {onPin, AddPicture(door.Owner(), "padlock", "rescue/padlock", onDoor, Order::Foe - 1).Owner()};
     door.keys.emplace_back(key);
 }
 
@@ -90,17 +90,17 @@ void Tie(Object& root, MNG2_Key& key, const Json& pin) {
 void AddLesson(Object& root, const Json& hint) {
     Object& lesson = hint.Has("tap") ? AddHint(root, "tutorial", {Named(root, hint["tap"]).LocalPosition()})
                                      : root.AddChild("tutorial");
-    AddCaption(lesson, hint["text"].Text(), CaptionPlace, CaptionWidth, RescueOrder::Water + 2);
+    AddCaption(lesson, hint["text"].Text(), CaptionPlace, CaptionWidth, Order::Water + 2);
     for (const Object* child : root.Children()) {
         if (MNG2_Key* key = child->Find<MNG2_Key>()) key->tutorial = lesson;
     }
 }
 
 void BuildLevel(Object& root, const Json& level) {
-    AddRescuePlace(root, level);
-    AddRescueCage(root, level["cage"]);
-    PinTally& tally = AddTally(AddRescueHero(root, level["hero"]));
-    for (const Json& piece : level.Items("pieces")) AddRescuePiece(root, piece);
+    AddStage(root, level);
+    AddCage(root, level["cage"]);
+    PinTally& tally = AddTally(AddHero(root, level["hero"]));
+    for (const Json& piece : level.Items("pieces")) AddPiece(root, piece);
     for (const auto& [name, pin] : level["pins"].Members()) {
         MNG2_Key& key = AddPin(root, name, pin["ring"].Point(), pin["tip"].Point());
         key.pulled.Connect(&tally, &PinTally::CountPull);
@@ -111,4 +111,6 @@ void BuildLevel(Object& root, const Json& level) {
 
 }  // namespace
 
-std::vector<Template> RescueLevels() { return LoadLevels("rescue", BuildLevel); }
+std::vector<Template> Levels() { return LoadLevels("rescue", BuildLevel); }
+
+}  // namespace Rescue

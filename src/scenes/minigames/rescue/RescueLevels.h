@@ -5,4 +5,8 @@
 
 #include "engine/scene/Template.h"
 
-std::vector<Template> RescueLevels();
+namespace Rescue {
+
+std::vector<Template> Levels();
+
+}  // namespace Rescue

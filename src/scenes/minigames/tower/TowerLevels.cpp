@@ -1,6 +1,5 @@
-#include "scenes/minigames/TowerLevel.h"
+#include "scenes/minigames/tower/TowerLevels.h"
 
-#include "data/DataManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Rig.h"
 #include "engine/physics/Body.h"
@@ -15,11 +14,23 @@
 #include "scenes/minigames/Levels.h"
 #include "scenes/minigames/Props.h"
 
+namespace Tower {
+
 namespace {
 
-enum Order { GroundOrder, BuildingOrder, RoofOrder = 8, CageOrder, FoeOrder = 20, HeroOrder = 30 };
-/// On the canvas layer, under the host's screen. A floor's highlight must not hide a number.
-enum OverlayOrder { SelectOrder = -20, FoeBadgeOrder = -18, HeroBadgeOrder = -16 };
+/// Back to front.
+namespace Order {
+constexpr int Ground = 0;
+constexpr int Building = 1;
+constexpr int Roof = 8;
+constexpr int Cage = 9;
+constexpr int Foe = 20;
+constexpr int Hero = 30;
+// On the canvas layer, under the host's screen. A floor's highlight must not hide a number.
+constexpr int Select = -20;
+constexpr int FoeBadge = -18;
+constexpr int HeroBadge = -16;
+}  // namespace Order
 
 constexpr float GroundY = -4.25f;
 constexpr Vec2 HouseBase{-4.9f, GroundY + 0.4f};
@@ -46,12 +57,6 @@ float TowerWidth(std::size_t longestQueue) { return FighterSpacing * static_cast
 
 Vec2 FloorMiddle(std::size_t index) { return TowerBase + Vec2{0, FloorHeight * (static_cast<float>(index) + 0.5f)}; }
 
-Collider& AddBox(Object& object, Vec2 size, Vec2 centre, bool isTrigger) {
-    Collider& box = object.Add<Collider>(Shape::Rectangle(size, centre), isTrigger);
-    box.takesPointer = false;
-    return box;
-}
-
 /// A piece of the tower, which rests on the one below.
 Object& AddBlock(Object& tower, std::string name, Vec2 middle, float width) {
     constexpr float ContactGap = 0.015f;
@@ -59,7 +64,7 @@ Object& AddBlock(Object& tower, std::string name, Vec2 middle, float width) {
     Body& body = block.Add<Body>();
     body.hasFixedRotation = true;
     body.gravityScale = Heavy;
-    AddBox(block, {width, FloorHeight - ContactGap}, {}, false);
+    AddSolid(block, Shape::Rectangle({width, FloorHeight - ContactGap}));
     return block;
 }
 
@@ -80,17 +85,17 @@ Object& AddHits(Object& parent, std::string name, Vec2 at, Color color) {
     hits.settings.burst = 7;
     hits.settings.speed = {1.5f, 3.5f};
     hits.settings.looping = true;
-    hits.settings.duration = 0.833f;
+    hits.settings.duration = Enemy::BlowSeconds;
     return hits.Owner();
 }
 
 Enemy& AddFoe(Object& floor, const Json& foe, float x) {
     Object& object = floor.AddChild("foe", {x, BoardsY});
-    AddBox(object, {0.6f, 1}, {-0.3f, 0.5f}, true);
+    AddSensor(object, Shape::Rectangle({0.6f, 1}, {-0.3f, 0.5f}));
     Enemy& enemy = object.Add<Enemy>();
     enemy.heathCurrent = foe["health"].Int();
-    enemy.skeletonAnimation = object.AddChild("skeletonAnimation").Add<Rig>("tower_" + foe["kind"].Text(), FoeOrder);
-    enemy.textHeath = AddBadge(object, "foe", "textHeath", {0, 1.36f}, FoeBadgeOrder);
+    enemy.skeletonAnimation = object.AddChild("skeletonAnimation").Add<Rig>("tower_" + foe["kind"].Text(), Order::Foe);
+    enemy.textHeath = AddBadge(object, "foe", "textHeath", {0, 1.36f}, Order::FoeBadge);
     enemy.checkpoint = object.AddChild("checkpoint", {-FighterSpacing, HeroSize.y / 2});
     enemy.roundHitRed = AddHits(object, "roundHitRed", {-0.3f, 0.55f}, Color::Hex(0xff7a5c));
     enemy.soulExplosionOrange = AddStarBurst(object, "soulExplosionOrange", {0, 0.6f}).Owner();
@@ -101,14 +106,13 @@ void AddFloor(Object& tower, std::size_t index, const std::vector<Json>& foes, s
     const float width = TowerWidth(longestQueue);
     Object& object = AddBlock(tower, "block", FloorMiddle(index), width).AddChild(fmt::format("floor{}", index));
     object.tag = Floor::Tag;
-    AddBox(object, {width - HeroSize.x / 2, SensorHeight}, {}, true);
+    AddSensor(object, Shape::Rectangle({width - HeroSize.x / 2, SensorHeight}));
     const std::string picture = fmt::format("tower/floor_{}{}", longestQueue, index % 2 == 0 ? 'a' : 'b');
-    AddPicture(object, "walls", picture, {0, -FloorHeight / 2}, BuildingOrder + 1 + static_cast<int>(index));
+    AddPicture(object, "walls", picture, {0, -FloorHeight / 2}, Order::Building + 1 + static_cast<int>(index));
 
     Floor& floor = object.Add<Floor>();
-    SpriteRenderer& select = AddPicture(object, "select", "tower/select", {}, SelectOrder);
-    select.mode = SpriteRenderer::Mode::Sliced;
-    select.size = {width + 0.3f, FloorHeight + 0.3f};
+    SpriteRenderer& select = AddPicture(object, "select", "tower/select", {}, Order::Select);
+    Spread(select, SpriteRenderer::Mode::Sliced, {width + 0.3f, FloorHeight + 0.3f});
     floor.select = select.Owner();
     floor.select->SetActive(false);
     floor.rubble = AddRubble(object, "rubble", {width, FloorHeight / 2}).Owner();
@@ -134,27 +138,30 @@ void AddTower(Object& root, const Json& floorList) {
     Object& tower = root.AddChild("tower");
     const float width = TowerWidth(longestQueue);
     const std::string size = std::to_string(longestQueue);
-    Object& plinth = AddPicture(tower, "plinth", "tower/plinth_" + size, TowerBase, BuildingOrder).Owner();
-    AddBox(plinth, {width, 1}, {0, -0.5f}, false);
+    Object& plinth = AddPicture(tower, "plinth", "tower/plinth_" + size, TowerBase, Order::Building).Owner();
+    AddSolid(plinth, Shape::Rectangle({width, 1}, {0, -0.5f}));
     for (std::size_t index = 0; index < floors.size(); ++index)
         AddFloor(tower, index, floors[index].Items(), longestQueue);
     Object& roof = AddBlock(tower, Floor::RoofName, FloorMiddle(floors.size()), width);
-    AddPicture(roof, "tiles", "tower/roof_" + size, {0, -FloorHeight / 2}, RoofOrder);
+    AddPicture(roof, "tiles", "tower/roof_" + size, {0, -FloorHeight / 2}, Order::Roof);
 }
 
 Animator& AddHouse(Object& root) {
     Object& house = root.AddChild("house", HouseBase);
-    Object& foundation = AddPicture(house, "foundation", "tower/foundation", {}, BuildingOrder + 1).Owner();
+    Object& foundation = AddPicture(house, "foundation", "tower/foundation", {}, Order::Building + 1).Owner();
     foundation.tag = Player::FoundationTag;
-    AddBox(foundation, {3, 1}, {0, -0.5f}, false);
-    AddPicture(house, "groundFloor", "tower/house_base", {}, BuildingOrder);
+    AddSolid(foundation, Shape::Rectangle({3, 1}, {0, -0.5f}));
+    AddPicture(house, "groundFloor", "tower/house_base", {}, Order::Building);
     for (int index = 0; index + 1 < static_cast<int>(MostFloors); ++index) {
         const Vec2 at{0, HouseGroundFloorHeight + HouseFloorHeight * static_cast<float>(index)};
-        AddPicture(house, fmt::format("storey{}", index + 1), "tower/house_storey", at, BuildingOrder + 1 + index);
+        AddPicture(house, fmt::format("storey{}", index + 1), "tower/house_storey", at, Order::Building + 1 + index);
     }
-    AddPicture(house, "roof", "tower/house_roof", {0, HouseGroundFloorHeight}, RoofOrder);
-    house.Add<EventAnimation>();
-    return house.Add<Animator>("animators/tower_house");
+    AddPicture(house, "roof", "tower/house_roof", {0, HouseGroundFloorHeight}, Order::Roof);
+    Animator& growth = house.Add<Animator>("animators/tower_house");
+    EventAnimation& hook = house.Add<EventAnimation>();
+    for (std::size_t storeys = 1; storeys < MostFloors; ++storeys)
+        growth.OnEntered(fmt::format("floor{}", storeys), [&hook] { hook.EventFxFloorHouse(); });
+    return growth;
 }
 
 Vec2 HeroHome() { return HouseBase + Vec2{0.35f, HeroSize.y / 2}; }
@@ -172,9 +179,9 @@ void AddHero(Object& root, int health, Animator& house) {
     hero.animatorFloor = house;
     const Vec2 feet{0, -HeroSize.y / 2};
     Object& figure = object.AddChild("skeletonAnimation", feet);
-    hero.skeletonAnimation = figure.Add<Rig>("tower_hero", HeroOrder);
+    hero.skeletonAnimation = figure.Add<Rig>("tower_hero", Order::Hero);
     hero.animNhun = figure.Add<Animator>("animators/tower_bounce");
-    hero.heathText = AddBadge(object, "hero", "heathText", feet + Vec2{0, 1.42f}, HeroBadgeOrder);
+    hero.heathText = AddBadge(object, "hero", "heathText", feet + Vec2{0, 1.42f}, Order::HeroBadge);
     hero.roundHitBlue = AddHits(object, "roundHitBlue", {0.3f, 0}, Color::Hex(0x8fdcff));
     hero.soulExplosionOrange = AddStarBurst(object, "soulExplosionOrange", {}).Owner();
     ParticleSystem& dust = AddPuff(object, "khoi", feet);
@@ -187,15 +194,15 @@ void AddHero(Object& root, int health, Animator& house) {
 void AddCage(Object& root, const std::string& animal) {
     constexpr Vec2 Knot{-1.15f, 5.56f};
     constexpr float BaseBelowKnot = 2.84f;
-    AddPicture(root, "tree", "tower/cage_tree", TreeBase, BuildingOrder + 1);
-    Object& rope = AddPicture(root, "rope", "tower/rope", TreeBase + Knot, BuildingOrder).Owner();
+    AddPicture(root, "tree", "tower/cage_tree", TreeBase, Order::Building + 1);
+    Object& rope = AddPicture(root, "rope", "tower/rope", TreeBase + Knot, Order::Building).Owner();
     rope.Add<Animator>("animators/tower_cage");
 
     Object& cage = rope.AddChild("cage", {0, -BaseBelowKnot});
     cage.tag = MinigameChuong::Tag;
     cage.Add<Body>(Body::Type::Kinematic).gravityScale = Heavy;
-    AddBox(cage, CageSize, {0, CageSize.y / 2}, false);
-    DressCage(cage, animal, CageOrder);
+    AddSolid(cage, Shape::Rectangle(CageSize, {0, CageSize.y / 2}));
+    DressCage(cage, animal, Order::Cage);
     MinigameChuong& goal = cage.Add<MinigameChuong>();
     goal.effectTym = AddHearts(cage, "effectTym", {0, 1.2f}).Owner();
     goal.landed.Connect(&cage, [&cage] { OpenCage(cage); });
@@ -212,14 +219,14 @@ void AddLesson(Object& root, std::size_t floor) {
     }
     Object& hint = AddHint(root, "hint", std::move(arc));
     hint.SetActive(false);
-    AddCaption(hint, "Drag the hero to a smaller number!", {-0.4f, 2.6f}, 8.6f, HeroOrder + 5);
+    AddCaption(hint, "Drag the hero to a smaller number!", {-0.4f, 2.6f}, 8.6f, Order::Hero + 5);
 }
 
 void BuildLevel(Object& root, const Json& level) {
     AddBackdrop(root, GroundY, level.Text("light", "noon"));
-    Object& ground = AddGround(root, -13, 13, GroundY, GroundOrder);
+    Object& ground = AddGround(root, -13, 13, GroundY, Order::Ground);
     ground.tag = MinigameChuong::GroundTag;
-    AddBox(ground, {26, 2}, {0, -1}, false);
+    AddSolid(ground, Shape::Rectangle({26, 2}, {0, -1}));
     AddTower(root, level["floors"]);
     AddCage(root, level["captive"].Text());
     AddHero(root, level["hero"].Int(), AddHouse(root));
@@ -228,7 +235,7 @@ void BuildLevel(Object& root, const Json& level) {
 
 }  // namespace
 
-std::vector<Template> TowerLevels() { return LoadLevels("tower", BuildLevel); }
+std::vector<Template> Levels() { return LoadLevels("tower", BuildLevel); }
 
 std::vector<Vec2> HouseFloorPlaces() {
     std::vector<Vec2> places;
@@ -251,3 +258,5 @@ ParticleSystem& AddRubble(Object& parent, std::string name, Vec2 size) {
     rubble.settings.drag = 1.5f;
     return rubble;
 }
+
+}  // namespace Tower

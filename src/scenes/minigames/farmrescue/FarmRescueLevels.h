@@ -5,4 +5,8 @@
 
 #include "engine/scene/Template.h"
 
-std::vector<Template> FarmRescueLevels();
+namespace FarmRescue {
+
+std::vector<Template> Levels();
+
+}  // namespace FarmRescue

@@ -1,4 +1,4 @@
-#include "scenes/minigames/farmrescue/FarmRescueLevel.h"
+#include "scenes/minigames/farmrescue/FarmRescueLevels.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
@@ -11,8 +11,8 @@
 #include "scenes/minigames/Levels.h"
 #include "scenes/minigames/Props.h"
 #include "scenes/minigames/farmrescue/Controls.h"
+#include "scenes/minigames/farmrescue/Pieces.h"
 #include "scenes/minigames/farmrescue/Stage.h"
-#include "scenes/minigames/farmrescue/Things.h"
 
 namespace FarmRescue {
 namespace {
@@ -24,13 +24,12 @@ Object& AddStop(Object& stage, const Json& entry) {
     const Vec2 feet{entry["x"].Float(), 0};
     Object& object = stage.AddChild(entry["stop"].Text(), feet + StopLead + HeroLift);
     object.tag = MG3::Tags::Stop;
-    Collider& box = object.Add<Collider>(Shape::Rectangle({0.1f, 1}, Vec2{0, 0.5f} - HeroLift), true);
-    box.takesPointer = false;
+    Collider& box = AddSensor(object, Shape::Rectangle({0.1f, 1}, Vec2{0, 0.5f} - HeroLift));
     object.Add<MG3_StopHandle>().box = box;
     if (object.name == MG3::Names::Landing)
         AddPicture(object, "moored", "farmrescue/raft", -StopLead - HeroLift, Order::Raft).Owner().SetActive(false);
     if (entry.Has("gate")) {
-        Object& gate = AddThing(stage, entry["gate"]);
+        Object& gate = AddPiece(stage, entry["gate"]);
         auto& look = gate.Add<MG3_ColliderLook>();
         look.box = box;
         look.anim = gate.Add<Animator>("animators/farmrescue_gate");
@@ -68,13 +67,13 @@ void BuildLevel(Object& root, const Json& level) {
     Object& stage = AddStage(root, level);
     auto& controller = root.Add<MG3_LevelController>();
     AddPath(stage, level, controller);
-    for (const Json& thing : level.Items("things")) AddThing(stage, thing);
+    for (const Json& piece : level.Items("things")) AddPiece(stage, piece);
     controller.activeHandle = AddControls(stage, level);
     AddDestroyEffect(root);
     if (level.Has("hint")) AddLesson(root, level["hint"]);
 }
 
 }  // namespace
-}  // namespace FarmRescue
+std::vector<Template> Levels() { return LoadLevels("farmrescue", BuildLevel); }
 
-std::vector<Template> FarmRescueLevels() { return LoadLevels("farmrescue", FarmRescue::BuildLevel); }
+}  // namespace FarmRescue

@@ -1,4 +1,4 @@
-#include "scenes/minigames/rescue/RescuePieces.h"
+#include "scenes/minigames/rescue/Pieces.h"
 
 #include <map>
 
@@ -14,7 +14,9 @@
 #include "minigames/rescue/RescueTags.h"
 #include "minigames/rescue/Stonework.h"
 #include "scenes/minigames/Props.h"
-#include "scenes/minigames/rescue/RescuePlace.h"
+#include "scenes/minigames/rescue/Stage.h"
+
+namespace Rescue {
 
 namespace {
 
@@ -32,7 +34,7 @@ Shape Standing(Vec2 size) { return Shape::Rectangle(size, {0, size.y / 2}); }
 
 Body& AddWeight(Object& object, const char* tag, Shape shape, float mass) {
     object.tag = tag;
-    AddUntappable(object, std::move(shape));
+    AddSolid(object, std::move(shape));
     Body& body = object.Add<Body>();
     body.mass = mass;
     return body;
@@ -43,23 +45,23 @@ Object& AddSmokeOver(Object& source, std::string name, float height) {
     return AddPuff(*source.Parent(), std::move(name), source.LocalPosition() + Vec2{0, height}, Soot).Owner();
 }
 
-MNG2_Enemy& MakeFoe(Object& object, const std::string& rig, Shape shape, bool isTrigger) {
+MNG2_Enemy& MakeFoe(Object& object, const std::string& rig, Collider& box) {
     MNG2_Enemy& foe = object.Add<MNG2_Enemy>();
-    foe.skeleton = object.Add<Rig>(rig, RescueOrder::Foe);
+    foe.skeleton = object.Add<Rig>(rig, Order::Foe);
     foe.nameAnimation = "idle";
-    foe.box = AddUntappable(object, std::move(shape), isTrigger);
+    foe.box = box;
     return foe;
 }
 
 void BuildWolf(Object& wolf, const Json& /*piece*/) {
-    MakeFoe(wolf, "rescue_wolf", Standing({1.5f, 1.1f}), true).khoiDen =
+    MakeFoe(wolf, "rescue_wolf", AddSensor(wolf, Standing({1.5f, 1.1f}))).khoiDen =
         AddPuff(wolf, "khoiDen", {0, 0.6f}, Soot).Owner();
 }
 
 /// Solid, so stones glance off the point of his helmet, to the left when they come down square.
 void BuildBear(Object& bear, const Json& /*piece*/) {
-    MakeFoe(bear, "rescue_bear", Shape::Polygon({{-0.55f, 0}, {0.55f, 0}, {0.55f, 1.4f}, {0.3f, 1.8f}, {-0.55f, 1.3f}}),
-            false);
+    MakeFoe(bear, "rescue_bear",
+            AddSolid(bear, Shape::Polygon({{-0.55f, 0}, {0.55f, 0}, {0.55f, 1.4f}, {0.3f, 1.8f}, {-0.55f, 1.3f}})));
     Body& body = bear.Add<Body>();
     body.hasFixedRotation = true;
     body.mass = 10 * StoneMass;
@@ -75,42 +77,39 @@ Object& AddFireBreath(Object& dragon) {
     fire.spread = 9;
     fire.size = {0.7f, 1.4f};
     fire.rotation = {70, 110};
-    ParticleSystem& breath = dragon.AddChild("effectLua", {-1.2f, 1.3f}).Add<ParticleSystem>(std::move(fire));
-    breath.sortingLayer = SortingLayer::Foreground;
-    breath.Owner().SetActive(false);
-    return breath.Owner();
+    return AddEffect(dragon, "effectLua", {-1.2f, 1.3f}, std::move(fire)).Owner();
 }
 
 void BuildDragon(Object& object, const Json& /*piece*/) {
     MNG2_Dragon& dragon = object.Add<MNG2_Dragon>();
-    dragon.skeleton = object.Add<Rig>("rescue_dragon", RescueOrder::Foe);
+    dragon.skeleton = object.Add<Rig>("rescue_dragon", Order::Foe);
     dragon.effectLua = AddFireBreath(object);
     dragon.effectKhoiden = AddSmokeOver(object, "effectKhoiden", 1.1f);
-    AddUntappable(object, Standing({1.6f, 2}), true);
+    AddSensor(object, Standing({1.6f, 2}));
 }
 
 void BuildBall(Object& ball) {
     AddWeight(ball, RescueTags::CannonBall, Shape::Circle(0.2f), 1).gravityScale = 0.3f;
-    ball.Add<SpriteRenderer>(Sprite::Named("rescue/cannon_ball"), RescueOrder::Hero + 1);
+    ball.Add<SpriteRenderer>(Sprite::Named("rescue/cannon_ball"), Order::Hero + 1);
 }
 
 void BuildCannon(Object& object, const Json& piece) {
     const float facing = piece.Bool("facesLeft", false) ? -1 : 1;
     const Vec2 muzzle{0.9f * facing, 0.72f};
     MNG2_Phao& cannon = object.Add<MNG2_Phao>();
-    cannon.skeleton = object.Add<Rig>("rescue_cannon", RescueOrder::Foe);
+    cannon.skeleton = object.Add<Rig>("rescue_cannon", Order::Foe);
     cannon.skeleton->flipX = facing < 0;
     cannon.ball = Template("ball", BuildBall);
     cannon.posGun = object.AddChild("posGun", muzzle);
     cannon.effectBan = AddPuff(object, "effectBan", muzzle, Color::Hex(0xffe08a)).Owner();
     cannon.khoiden = AddSmokeOver(object, "khoiden", 0.6f);
     cannon.powerPhao = CannonPower * facing;
-    AddUntappable(object, Standing({1.3f, 0.95f}), true);
+    AddSensor(object, Standing({1.3f, 0.95f}));
 }
 
 void BuildStone(Object& stone, const Json& /*piece*/) {
     AddWeight(stone, RescueTags::Stone, Shape::Circle(0.5f), StoneMass);
-    stone.Add<SpriteRenderer>(Sprite::Named("rescue/stone"), RescueOrder::Weight);
+    stone.Add<SpriteRenderer>(Sprite::Named("rescue/stone"), Order::Weight);
     stone.Add<MNG2_Da>().nameTag = RescueTags::Ground;
 }
 
@@ -118,26 +117,26 @@ void BuildStone(Object& stone, const Json& /*piece*/) {
 void BuildSlab(Object& slab, const Json& /*piece*/) {
     AddWeight(slab, RescueTags::Stone, Shape::Rectangle({0.96f, 0.94f}), StoneMass);
     slab.Get<Collider>().friction = 0.02f;
-    slab.Add<SpriteRenderer>(Sprite::Named("rescue/stone_square"), RescueOrder::Weight);
+    slab.Add<SpriteRenderer>(Sprite::Named("rescue/stone_square"), Order::Weight);
 }
 
 /// Its turf is only painted on, and leaves room for the bridge's own collider.
 void BuildPlug(Object& plug, const Json& /*piece*/) {
     AddWeight(plug, RescueTags::BridgeStone, Shape::Rectangle({1.24f, 1.42f}, {0, -0.09f}), StoneMass)
         .hasFixedRotation = true;
-    plug.Add<SpriteRenderer>(Sprite::Named("rescue/plug"), RescueOrder::Weight);
+    plug.Add<SpriteRenderer>(Sprite::Named("rescue/plug"), Order::Weight);
 }
 
 void BuildWall(Object& object, const Json& /*piece*/) {
     AddWeight(object, "", Standing({1.16f, 1.2f}), StoneMass).hasFixedRotation = true;
     MNG2_Tuong& wall = object.Add<MNG2_Tuong>();
-    wall.skeleton = object.Add<Rig>("rescue_wall", RescueOrder::Weight - 1);
-    wall.effectKhoiden = AddPuff(object, "effectKhoiden", {0, 0.3f}, RescueDust).Owner();
+    wall.skeleton = object.Add<Rig>("rescue_wall", Order::Weight - 1);
+    wall.effectKhoiden = AddPuff(object, "effectKhoiden", {0, 0.3f}, DustColor).Owner();
 }
 
 void BuildBait(Object& bait, const Json& /*piece*/) {
     AddWeight(bait, RescueTags::Bait, Shape::Circle(0.3f), 1);
-    bait.Add<SpriteRenderer>(Sprite::Named("rescue/bait"), RescueOrder::Weight);
+    bait.Add<SpriteRenderer>(Sprite::Named("rescue/bait"), Order::Weight);
 }
 
 /// Stacked in rows of three, or of `perRow`.
@@ -151,7 +150,7 @@ void BuildCoins(Object& heap, const Json& piece) {
         Object& coin = heap.AddChild("coin", (slot + Vec2{stagger - static_cast<float>(perRow - 1) / 2, 0}) * spacing);
         AddWeight(coin, RescueTags::Coin, Shape::Circle(CoinRadius), 0.02f).angularDrag = 3;
         coin.AddChild("face")
-            .Add<SpriteRenderer>(face, RescueOrder::Weight)
+            .Add<SpriteRenderer>(face, Order::Weight)
             .Owner()
             .SetLocalScale(2.4f * CoinRadius * ArtUnitsPerWorldUnit / face.Size().x);
     }
@@ -163,15 +162,15 @@ void BuildTrap(Object& object, const Json& piece) {
     trap.bridge = root.FindChild("bridge");
     if (!trap.bridge) piece.Reject("a trap needs a river with a footbridge");
     trap.effectKhoiden = AddPuff(object, "effectKhoiden", {0, 0.6f}, Soot).Owner();
-    object.Add<Rig>("rescue_trap", RescueOrder::Weight + 1);
-    AddUntappable(object, Standing({1.6f, 0.4f}));
+    object.Add<Rig>("rescue_trap", Order::Weight + 1);
+    AddSolid(object, Standing({1.6f, 0.4f}));
     AddRope(root, piece["rope"]);
 }
 
 void BuildDoor(Object& door, const Json& /*piece*/) {
     door.Add<MNG2_Cua>();
-    door.Add<SpriteRenderer>(Sprite::Named("rescue/door"), RescueOrder::Foe - 2);
-    AddUntappable(door, Standing({0.6f, 2.2f}));
+    door.Add<SpriteRenderer>(Sprite::Named("rescue/door"), Order::Foe - 2);
+    AddSolid(door, Standing({0.6f, 2.2f}));
 }
 
 Object& AddCoinShower(Object& hero) {
@@ -188,7 +187,7 @@ const std::map<std::string, void (*)(Object&, const Json&)> Kinds{
 
 }  // namespace
 
-MNG2_Player& AddRescueHero(Object& root, const Json& hero) {
+MNG2_Player& AddHero(Object& root, const Json& hero) {
     const Vec2 entrance{MNG2_Player::Speed * MNG2_Player::EntranceSeconds, 0};
     Object& object = root.AddChild("hero", hero["at"].Point() + Vec2{0, HeroWaist} - entrance);
     // Her feet are bevelled, so that she does not catch where two floors meet.
@@ -202,7 +201,7 @@ MNG2_Player& AddRescueHero(Object& root, const Json& hero) {
     player.rb = AddWeight(object, RescueTags::Hero, figure, 1);
     player.rb->hasFixedRotation = true;
     object.Get<Collider>().friction = 0;
-    player.skeleton = object.AddChild("skeleton", {0, -HeroWaist}).Add<Rig>("rescue_girl", RescueOrder::Hero);
+    player.skeleton = object.AddChild("skeleton", {0, -HeroWaist}).Add<Rig>("rescue_girl", Order::Hero);
     player.distanceRay = HeroWaist - 0.02f;
     player.keyToMove = hero["keyToMove"].Int();
     player.effectTienBay = AddCoinShower(object);
@@ -210,23 +209,25 @@ MNG2_Player& AddRescueHero(Object& root, const Json& hero) {
     return player;
 }
 
-void AddRescueCage(Object& root, const Json& cage) {
-    Object& object = root.AddChild("cage", {cage["x"].Float(), RescueGround});
-    DressCage(object, cage["animal"].Text(), RescueOrder::Cage);
-    AddUntappable(object, Standing(CageSize));
+void AddCage(Object& root, const Json& cage) {
+    Object& object = root.AddChild("cage", {cage["x"].Float(), GroundY});
+    DressCage(object, cage["animal"].Text(), Order::Cage);
+    AddSolid(object, Standing(CageSize));
     MNG2_Chuong& goal = object.Add<MNG2_Chuong>();
     goal.effectTym = AddHearts(object, "effectTym", {-0.4f, 1.2f}).Owner();
     goal.reached.Connect(&object, [&object] { OpenCage(object); });
 }
 
-void AddRescuePiece(Object& root, const Json& piece) {
+void AddPiece(Object& root, const Json& piece) {
     const auto builder = Kinds.find(piece["kind"].Text());
     if (builder == Kinds.end()) piece["kind"].Reject("is not a kind of piece: see docs/levels.md");
     builder->second(root.AddChild(builder->first, piece["at"].Point()), piece);
 }
 
-std::vector<std::string> RescuePieceKinds() {
+std::vector<std::string> PieceKinds() {
     std::vector<std::string> kinds;
     for (const auto& [kind, builder] : Kinds) kinds.push_back(kind);
     return kinds;
 }
+
+}  // namespace Rescue

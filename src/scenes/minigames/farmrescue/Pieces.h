@@ -7,7 +7,7 @@
 namespace FarmRescue {
 
 /// Builds one entry of a level file, and answers its moving part: of a gate its leaf, of a pen its bars.
-Object& AddThing(Object& stage, const Json& thing);
-std::vector<std::string> ThingKinds();
+Object& AddPiece(Object& stage, const Json& piece);
+std::vector<std::string> PieceKinds();
 
 }  // namespace FarmRescue
