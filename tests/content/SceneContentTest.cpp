@@ -11,11 +11,11 @@
 #include "engine/ui/Label.h"
 #include "framework/EnumNames.h"
 #include "scenes/Game.h"
-#include "scenes/minigames/tower/TowerLevels.h"
 #include "scenes/minigames/farmrescue/FarmRescueLevels.h"
 #include "scenes/minigames/farmrescue/Pieces.h"
-#include "scenes/minigames/rescue/RescueLevels.h"
 #include "scenes/minigames/rescue/Pieces.h"
+#include "scenes/minigames/rescue/RescueLevels.h"
+#include "scenes/minigames/tower/TowerLevels.h"
 #include "support/EngineTest.h"
 #include "ui/shell/LanguagesText.h"
 
@@ -68,7 +68,7 @@ TEST_F(SceneContentTest, EveryShopItemAndEveryLevelBuilds) {
     Start(BuildMarketing::Farm);
     ASSERT_EQ(DataManager::ShopAsset()->tempNull, "");
     for (const ShopData* item : DataManager::ShopAsset()->list) ExpectToBuild(item->templates);
-    for (const std::vector<Template>& levels : {TowerLevels(), RescueLevels(), FarmRescueLevels()}) {
+    for (const std::vector<Template>& levels : {Tower::Levels(), Rescue::Levels(), FarmRescue::Levels()}) {
         EXPECT_GE(levels.size(), 12u);
         for (const Template& level : levels) ExpectToBuild(level);
     }
