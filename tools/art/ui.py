@@ -37,7 +37,6 @@ def frames():
     widget("bubble", 96, 96, inset(96, 96, 2, CREAM, 26, INK, 4), inset(96, 96, 6, None, 22, "#fffdf4"), slices=30)
     # The top 8 units of the tail cover the bubble's outline.
     widget("bubble_tail", 48, 32, path("M6 0H42V6L24 28L6 6Z", CREAM, None), path("M3 6Q8 6 11 11L24 29L37 11Q40 6 45 6", None, line=4))
-    widget("tooltip", 64, 64, inset(64, 64, 2, "#fffdf4", 15, INK), slices=20)
     widget("paper", 120, 140, path("M7 9H117V118L98 138H7Z", INK, None, opacity=0.2), path("M3 4H114V114L94 134H3Z", "#fffdf2", "#b08a54"),
            path("M114 114H98Q94 114 94 118V134Z", CARD_EDGE, "#b08a54"), slices=(14, 14, 30, 30))
     widget("pin", 28, 28, circle(16, 16, 10, INK, None, opacity=0.25), solid(disc(13, 13, 10), RED, line=2.5, depth=3), circle(10, 9, 2.5, WHITE, None))
@@ -77,14 +76,11 @@ def buttons():
 
 def overlays():
     widget("white", 16, 16, rect(0, 0, 16, 16, WHITE, ink=None), slices=4)
-    widget("disc", 96, 96, circle(48, 48, 47, WHITE, None))
     widget("ring", 96, 96, circle(48, 48, 40, None, WHITE, 13))
     stops = [tag("stop", offset=at, stop_color="#fff3b0", stop_opacity=alpha) for at, alpha in ((0, 1), (0.45, 0.6), (1, 0))]
     fade = tag("radialGradient", "".join(stops), id="g", cx=0, cy=0, r=250, gradientUnits="userSpaceOnUse")
     rays = "".join(outline([(0, 0), polar(252, a - 7), polar(252, a + 7)]) for a in range(0, 360, 30))
     widget("rays", 512, 512, group(fade, circle(0, 0, 250, "url(#g)", None, opacity=0.45), path(rays, "url(#g)", None), at=(256, 256)), density=0.75)
-    stops = [tag("stop", offset=at, stop_color="#000000", stop_opacity=alpha) for at, alpha in ((0.78, 0), (0.96, 1))]
-    widget("mask_hole", 256, 256, tag("radialGradient", "".join(stops), id="g"), rect(0, 0, 256, 256, "url(#g)", ink=None), density=1)
 
 
 for draw in (frames, bars, buttons, overlays):

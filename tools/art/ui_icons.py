@@ -55,7 +55,7 @@ def controls():
     icon("cross", glyph("M-25 -25L25 25M25 -25L-25 25", "#f0604a", "#6e1f16", 17))
     icon("plus", glyph("M-28 0H28M0 -28V28", GREEN, LEAF_INK, 19))
     icon("minus", glyph("M-28 0H28", "#f0604a", "#6e1f16", 19))
-    for name, (x, y) in dict(up=(0, -1), right=(1, 0), down=(0, 1), left=(-1, 0)).items():
+    for name, (x, y) in dict(up=(0, -1), right=(1, 0), left=(-1, 0)).items():
         shape = ((40, 0), (2, 36), (2, 16), (-36, 16), (-36, -16), (2, -16), (2, -36))
         icon(f"arrow_{name}", golden(outline([(a * x - b * y, a * y + b * x) for a, b in shape]), line=5))
     turn = "M37 12A39 39 0 1 1 22 -32L31 -41L39 -4L2 -12L10 -20A23 23 0 1 0 22 7Z"
@@ -64,8 +64,6 @@ def controls():
     icon("rotate", half, group(half, rotate=180))
     arm = ((-7, -7), (-7, -24), (-17, -24), (0, -43), (17, -24), (7, -24))
     icon("move", pale(outline([(a * c - b * s, a * s + b * c) for c, s in ((1, 0), (0, 1), (-1, 0), (0, -1)) for a, b in arm])))
-    icon("play", pale("M-24 -34L36 0L-24 34Z", line=5))
-    icon("pause", pale(box(-28, -32, 21, 64, 6)), pale(box(7, -32, 21, 64, 6)))
     icon("lock", padlock())
     icon("trash", solid("M-27 -18H27L22 36Q21 41 16 41H-16Q-21 41 -22 36Z", STEEL), path("M-12 -4L-10 29M0 -4V29M12 -4L10 29", None, "#858e94", 4),
          cord("M-10 -28V-37H10V-28", STEEL, 3, line=3), solid(box(-34, -29, 68, 13, 6), "#e4e9eb", depth=3))
