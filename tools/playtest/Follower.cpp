@@ -44,6 +44,8 @@ void Follower::Stray(Vec2 pixel) {
 }
 
 void Follower::FollowUntil(const Goal& isReached) {
+    // A drag that has done its work on the way has no hand left to wait for.
+    if (driver_.IsPressing() && !driver_.RunUntil([this] { return guide_->Hand(); }, 1)) driver_.Release();
     for (int count = 0; count < MostGestures; ++count) {
         const std::optional<Gesture> shown = AwaitHand(isReached);
         if (!shown) return;

@@ -6,13 +6,16 @@ namespace {
 
 /// In cells.
 constexpr int SearchReach = 40;
+/// In world units. A shorter drag would look, and count, as a tap.
+constexpr float ShortestDrag = 1;
 
-Vec2i NearestFree(const CellArea& wanted) {
+Vec2i NearestFree(const CellArea& wanted, std::optional<Vec2> dragStart) {
     const PlacementGrid& farm = PlacementGrid::Current();
     for (int reach = 0; reach <= SearchReach; ++reach) {
         for (int x = -reach; x <= reach; ++x) {
             for (const int side : {-1, 1}) {
                 const Vec2i cell = wanted.position + Vec2i{x, side * (reach - std::abs(x))};
+                if (dragStart && Distance(farm.GetPosCell(cell.x, cell.y), *dragStart) < ShortestDrag) continue;
                 if (farm.CanTakeArea({cell, wanted.size})) return cell;
             }
         }
@@ -22,8 +25,8 @@ Vec2i NearestFree(const CellArea& wanted) {
 
 }  // namespace
 
-void BuildingSite::MoveNear(Vec2i cell) {
-    area.position = NearestFree({cell, area.size});
+void BuildingSite::MoveNear(Vec2i cell, std::optional<Vec2> dragStart) {
+    area.position = NearestFree({cell, area.size}, dragStart);
     Owner().SetPosition(PlacementGrid::Current().GetPosCell(area.position.x, area.position.y));
 }
 

@@ -100,12 +100,13 @@ void UITutorial::AfterFrame() {
 // ---- The steps
 
 void UITutorial::OnStateChanged(GameState current, GameState /*last*/, const StateData& /*data*/) {
-    if (current != GameState::Idle && current != GameState::Ready && current != GameState::Play) return;
+    // The farm is uncovered at `Ready` already.
+    const bool isStarting = Tutorial::IsRunning() && (current == GameState::Ready || current == GameState::Play);
+    if (!isStarting && current != GameState::Idle) return;
     StopGuiding();
     lesson_.reset();
-    // The farm is uncovered at `Ready` already.
-    lockScreen->SetActive(Tutorial::IsRunning() && current != GameState::Idle);
-    if (Tutorial::IsRunning() && current == GameState::Play) RedrawAfter(FirstRedrawSeconds);
+    lockScreen->SetActive(isStarting);
+    if (current == GameState::Play) RedrawAfter(FirstRedrawSeconds);
 }
 
 void UITutorial::OnLoadTutorialHandle() {
@@ -268,7 +269,7 @@ UITutorial::Pointing UITutorial::AtPlacement() const {
     const Building* building = PlacementGrid::TempBuilding();
     if (!building || !GameShell::IsShowUiMove()) return AtDrop();
     if (building->CanBePlaced()) return {tutHandClickOk, lockControl, buttonOk, {}, building->Owner()};
-    lesson_->Site()->MoveNear(building->area.position);
+    lesson_->Site()->MoveNear(building->area.position, AimAt(building->Owner()));
     return {tutHandCenter, LockCenter, building->Owner(), lesson_->DropTarget()};
 }
 
