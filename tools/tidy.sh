@@ -17,5 +17,5 @@ units() {
     done | sort -u
 }
 
-# The compile commands are g++'s, and clang has warnings of its own: only the checks count here.
-units "$@" | xargs -r -d '\n' -P "${JOBS:-$(nproc)}" -n 1 clang-tidy -p build/release --quiet --extra-arg=-w
+units "$@" | xargs -r -d '\n' -P "${JOBS:-$(nproc)}" -n 1 clang-tidy -p build/release --quiet 2>&1 |
+    sed '/^[0-9]* warnings\? generated\.$/d'

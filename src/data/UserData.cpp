@@ -12,7 +12,7 @@ namespace {
 constexpr int CheatedCoins = 2'000'000'000;
 constexpr int CoinsAfterCheating = 100;
 constexpr std::int64_t SecondsPerMinute = 60;
-constexpr std::int64_t FarthestLimitSeconds = 30 * 24 * 60 * SecondsPerMinute;
+constexpr std::int64_t FarthestLimitSeconds = SecondsPerMinute * 60 * 24 * 30;
 
 void SetBalance(int& balance, int& earned, int& spent, int value, const UserData::MoneyChangedDelegate& changed) {
     const std::int64_t change = std::int64_t{value} - balance;

@@ -41,6 +41,7 @@ double MegabytesOf(pid_t process, const std::string& field) {
 WatchedProgram::WatchedProgram(const std::vector<std::string>& command) {
     constexpr double PollSeconds = 0.02;
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
     Files::Write(picturesFile_, "");
@@ -82,5 +83,5 @@ double WatchedProgram::ProcessorSeconds() const {
 
 void WatchedProgram::Operate(const std::string& commands) const {
     const std::string line = fmt::format("xdotool search --all --onlyvisible --pid {} --name . {}", process_, commands);
-    if (std::system(line.c_str()) != 0) Fail("\"{}\" failed: check that xdotool is installed", line);
+    if (std::system(line.c_str()) != 0) Fail("\"{}\" failed: run tools/setup.sh bench to install xdotool", line);
 }

@@ -21,6 +21,7 @@ void RunState::HandOver(std::vector<std::string> arguments) const {
         arguments.insert(arguments.begin(), "playtest");
         arguments.push_back(fmt::format("--resume={}", descriptor));
         std::vector<char*> pointers;
+        pointers.reserve(arguments.size() + 1);
         for (std::string& argument : arguments) pointers.push_back(argument.data());
         pointers.push_back(nullptr);
         execv("/proc/self/exe", pointers.data());

@@ -30,7 +30,8 @@ bool Same(std::string_view first, std::string_view second) {
 }
 
 bool Contains(std::string_view text, std::string_view part) {
-    return part.empty() || !std::ranges::search(text, part, {}, LowerLetter, LowerLetter).empty();
+    const auto same = [](char first, char second) { return LowerLetter(first) == LowerLetter(second); };
+    return part.empty() || std::search(text.begin(), text.end(), part.begin(), part.end(), same) != text.end();
 }
 
 std::string Slug(std::string_view name) {

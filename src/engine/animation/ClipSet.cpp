@@ -21,7 +21,7 @@ Enum Choose(std::initializer_list<std::string_view> names, std::string_view name
 }
 
 Sprite ReadSprite(const Json& name) {
-    const Sprite sprite = Sprite::Find(name.Text());
+    Sprite sprite = Sprite::Find(name.Text());
     if (!sprite && !name.Text().empty()) name.Reject(fmt::format("there is no sprite \"{}\"", name.Text()));
     return sprite;
 }

@@ -57,7 +57,7 @@ AudioClip& Audio::LoadClip(const std::string& resource) {
 std::vector<AudioClip*> Audio::LoadClips(const std::string& folder) {
     std::vector<AudioClip*> clips;
     for (const std::string& name : Assets::List(folder, Extension)) {
-        Guarded([&] { clips.push_back(&LoadClip(folder + '/' + name)); });
+        Guarded([&] { clips.push_back(&LoadClip(fmt::format("{}/{}", folder, name))); });
     }
     return clips;
 }

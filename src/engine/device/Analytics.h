@@ -17,7 +17,7 @@ using AnalyticsData = std::vector<std::pair<std::string, AnalyticsValue>>;
 class Analytics : public Service<Analytics> {
 public:
     /// A file that would outgrow this becomes analytics.jsonl.old, in place of the one before.
-    static constexpr std::uint64_t MaxFileBytes = 512 * 1024;
+    static constexpr std::uint64_t MaxFileBytes = 512 * 1024UL;
 
     /// Writes no file when `folder` is empty.
     explicit Analytics(const std::string& folder);

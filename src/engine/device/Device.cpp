@@ -50,7 +50,7 @@ void Device::SetClock(DateTime time) {
 std::string Device::Language() {
     std::string locale = Info().language;
     for (char& letter : locale) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    const std::string language = locale.substr(0, locale.find_first_of("_-.@"));
+    std::string language = locale.substr(0, locale.find_first_of("_-.@"));
     if (language != "zh") return language;
 
     const auto has = [&locale](const char* part) { return locale.find(part) != std::string::npos; };

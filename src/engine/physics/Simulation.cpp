@@ -19,6 +19,7 @@ bool Alike(const Affine& a, const Affine& b) {
     return Distance(a.x, b.x) + Distance(a.y, b.y) + Distance(a.origin, b.origin) < Slack;
 }
 
+// NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer.
 Collider* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
 
 }  // namespace

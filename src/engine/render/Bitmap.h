@@ -38,8 +38,8 @@ public:
 
     Vec2i Size() const { return size_; }
     bool IsEmpty() const { return pixels_.empty(); }
-    Pixel& At(int x, int y) { return pixels_[static_cast<std::size_t>(y * size_.x + x)]; }
-    const Pixel& At(int x, int y) const { return pixels_[static_cast<std::size_t>(y * size_.x + x)]; }
+    Pixel& At(int x, int y) { return pixels_[static_cast<std::size_t>(y) * size_.x + x]; }
+    const Pixel& At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * size_.x + x]; }
 
     /// Copies `source` in, with its top left corner at `corner`. What falls outside is dropped.
     void Paste(const Bitmap& source, Vec2i corner);

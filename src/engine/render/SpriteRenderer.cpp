@@ -13,7 +13,7 @@ float Material::GetFloat(std::string_view name) const {
 }
 
 Box SpriteRenderer::Frame() const {
-    const Box frame = sprite.Frame();
+    Box frame = sprite.Frame();
     if (mode == Mode::Simple || !sprite) return frame;
     const Vec2 stretch = size * ArtUnitsPerWorldUnit / frame.Size();
     return {frame.min * stretch, frame.max * stretch};

@@ -6,10 +6,12 @@ void FiniteStateMachine::ChangeState(std::shared_ptr<FiniteState> newState, cons
 }
 
 void FiniteStateMachine::Enter(std::shared_ptr<FiniteState> state, const StateData& data) {
-    current_ = state;
-    if (!state) return;
-    state->finiteStateMachine = this;
-    state->Enter(data);
+    current_ = std::move(state);
+    // Held here, since entering may change the state again.
+    const auto entered = CurrentState();
+    if (!entered) return;
+    entered->finiteStateMachine = this;
+    entered->Enter(data);
 }
 
 void Unit::Update() {

@@ -140,7 +140,7 @@ Routine FileExtend::DOLoadTexture(Result<Bitmap> result, std::string url) {
     });
 }
 
-Routine FileExtend::DOLoadSprite(std::string url, std::function<void(Sprite)> result) {
+Routine FileExtend::DOLoadSprite(const std::string& url, std::function<void(Sprite)> result) {
     return DOLoadTexture(
         [url, result = std::move(result)](Bitmap* picture, FileStatus) {
             Sprite sprite;

@@ -52,7 +52,7 @@ public:
     /// Gives up when the download stands still for five seconds.
     static Routine DOLoadTexture(Result<Bitmap> result, std::string url);
     /// The sprite has its pivot at the bottom left, and is empty after any failure.
-    static Routine DOLoadSprite(std::string url, std::function<void(Sprite)> result);
+    static Routine DOLoadSprite(const std::string& url, std::function<void(Sprite)> result);
 
     /// `T` is read with `T::FromJson(const Json&)`.
     template <class T>

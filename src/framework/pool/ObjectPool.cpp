@@ -66,6 +66,7 @@ void ObjectPool::Recycle(Object& object) {
     pool.Shelve(object, loan != pool.spawnedObjects_.end() ? loan->templateName : "");
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the name may belong to the loan that this erases.
 void ObjectPool::Shelve(Object& object, std::string templateName) {
     std::erase_if(spawnedObjects_, [&object](const Loan& loan) { return !loan.copy || loan.copy.Get() == &object; });
     object.SetActive(false);

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr std::size_t MaxNameLength = 32;
-constexpr std::int64_t SecondsPerDay = 24 * 60 * 60;
+constexpr std::int64_t SecondsPerDay = 24L * 60 * 60;
 
 std::string Normalized(std::string_view name) {
     name = name.substr(0, MaxNameLength);

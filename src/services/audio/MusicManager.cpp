@@ -38,7 +38,8 @@ bool MusicManager::IsOn() { return !instance || !instance->musicToggle || instan
 
 void MusicManager::ToggleMusic(bool isOn) { isOn ? Play() : FadeOut({}, SwitchOffSeconds); }
 
-void MusicManager::Play(Confirmation actionOnDone, float time, bool loop, float fadeTime, float audioSourceRealDelay) {
+void MusicManager::Play(const Confirmation& actionOnDone, float time, bool loop, float fadeTime,
+                        float audioSourceRealDelay) {
     if (!IsOn()) return;
     Tweens::Kill(*instance);
     const auto start = [=] {
@@ -126,7 +127,7 @@ Tween& MusicManager::FadeTo(float volume, float fadeTime, bool withPitch) {
 void MusicManager::SetPitch(float pitch, float timeAnim, Action actionOnDone, std::function<void(float)> onUpdate) {
     if (timeAnim <= 0) return Source().SetPitch(pitch);
     Tweens::Kill(Source());
-    const auto set = [onUpdate](float value) {
+    const auto set = [onUpdate = std::move(onUpdate)](float value) {
         Source().SetPitch(value);
         if (IsOn()) Tell(onUpdate, Source().Volume());
     };
@@ -142,7 +143,7 @@ void MusicManager::SetAudioClip(::AudioClip& clip) {
     OnClipChanged(clip.Name());
 }
 
-void MusicManager::Init(Confirmation actionOnDone, ::AudioClip& clip, bool autoPlay, float /*fadeTime*/) {
+void MusicManager::Init(const Confirmation& actionOnDone, ::AudioClip& clip, bool autoPlay, float /*fadeTime*/) {
     if (AudioClip() && AudioClip()->Name() == clip.Name()) {
         return autoPlay && !IsPlaying() ? Play(actionOnDone) : Tell(actionOnDone, true);
     }

@@ -44,7 +44,7 @@ public:
 
     /// Starts the track at `time`, after `audioSourceRealDelay` seconds of real time, and fades it up once it is seen
     /// to run.
-    static void Play(Confirmation actionOnDone = {}, float time = 0, bool loop = true,
+    static void Play(const Confirmation& actionOnDone = {}, float time = 0, bool loop = true,
                      float fadeTime = StartFadeSeconds, float audioSourceRealDelay = 0);
     /// With `pitch` the track slows down as it fades.
     static void Stop(Action actionOnDone, bool pitch, float fadeTime);
@@ -60,7 +60,7 @@ public:
     static void ToggleMusic(bool isOn);
 
     /// Makes `clip` the track, fading out another one first. The fades have fixed lengths, whatever `fadeTime` is.
-    static void Init(Confirmation actionOnDone, ::AudioClip& clip, bool autoPlay, float fadeTime = 0);
+    static void Init(const Confirmation& actionOnDone, ::AudioClip& clip, bool autoPlay, float fadeTime = 0);
     /// Loads the resource `fileName` and makes it the track.
     static Routine DoPlay(std::string fileName, bool autoPlay, Confirmation onDone);
     /// Loads a track by its id; the empty id plays `defaultClip`. Every track ships with the game, so nothing is

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float FadeSeconds = 0.25f;
+constexpr float DimSeconds = 0.25f;
 // In UI units: how far the light fades out around a pool, and the pitch of the mesh that carries the shade.
 constexpr float Softness = 56;
 constexpr float MeshPitch = 20;
@@ -31,7 +31,7 @@ void Spotlight::Light(const std::vector<Box>& boxes) {
     for (const Box& box : boxes) pools_.push_back(toLocal.Bounds(box));
 }
 
-void Spotlight::Update() { strength_ = Clamp01(strength_ + (isOn_ ? 1.f : -1.f) * Time::Delta() / FadeSeconds); }
+void Spotlight::Update() { strength_ = Clamp01(strength_ + (isOn_ ? 1.f : -1.f) * Time::Delta() / DimSeconds); }
 
 float Spotlight::ShadeAt(Vec2 local) const {
     float distance = Softness;

@@ -56,7 +56,7 @@ GlyphCoverage CoverageOf(const FT_BitmapGlyphRec& glyph) {
     const Vec2i size{glyph.bitmap.width, glyph.bitmap.rows};
     GlyphCoverage coverage{{glyph.left, glyph.top - size.y}, size};
     for (int row = 0; row < size.y; ++row) {
-        const unsigned char* pixels = glyph.bitmap.buffer + row * glyph.bitmap.pitch;
+        const unsigned char* pixels = glyph.bitmap.buffer + std::ptrdiff_t{row} * glyph.bitmap.pitch;
         coverage.pixels.insert(coverage.pixels.end(), pixels, pixels + size.x);
     }
     return coverage;
