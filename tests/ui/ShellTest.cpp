@@ -1,19 +1,33 @@
-// The wallet, the level-up rule and the toast, in the running farm.
+// The wallet, the level-up rule, the overlays and the flow between the states, in the running farm.
 #include <gmock/gmock.h>
 
 #include "data/Amounts.h"
 #include "data/DataManager.h"
+#include "data/GameStatisticsManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/TouchCamera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/text/WorldText.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "farm/world/GridBuildingSystem.h"
+#include "framework/events/EventDispatcherExtension.h"
+#include "framework/events/Messages.h"
 #include "framework/pool/ObjectPool.h"
+#include "framework/states/GameStateManager.h"
 #include "scenes/Game.h"
 #include "services/audio/Sounds.h"
 #include "support/EngineTest.h"
 #include "ui/flow/UIMainScreen.h"
 #include "ui/shell/CoinManager.h"
+#include "ui/shell/FloatingTexts.h"
+#include "ui/shell/GameShell.h"
 #include "ui/shell/Payment.h"
 #include "ui/shell/PopupMes.h"
+#include "ui/shell/ScoreDisplays.h"
+#include "ui/shell/UILoadGame.h"
+#include "ui/shell/UIManager.h"
 #include "ui/shell/UITextNumber.h"
 #include "ui/shell/UIToast.h"
 
@@ -161,6 +175,110 @@ TEST_F(ShellTest, TheMessageBoxRunsThePressedActionOnceItHasHidden) {
     EXPECT_EQ(answers, "");
     RunSeconds(0.5);
     EXPECT_EQ(answers, "no");
+}
+
+TEST_F(ShellTest, TheLoadingOverlayNeverShowsAHundredAndRollsBackBeforeItHides) {
+    const UILoadGame& overlay = *UILoadGame::instance;
+    UILoadGame::Init(true);
+    UILoadGame::Process(0.5f, 1, 0.5f, "Unpacking");
+    EXPECT_EQ(overlay.percentLabel->Text(), "75");
+    UILoadGame::Process(0, 1, 1);
+    EXPECT_EQ(overlay.percentLabel->Text(), "75");
+    EXPECT_EQ(overlay.statusLabel->Text(), "Processing... please wait!");
+
+    bool isDone = false;
+    UIManager::Run(UILoadGame::DoRollBack([&] { isDone = true; }, true, "Failed"));
+    RunFrames(10);
+    EXPECT_LT(overlay.imageTimer->fillAmount, 0.5f);
+    EXPECT_FALSE(isDone);
+    RunSeconds(2);
+    EXPECT_TRUE(isDone);
+    EXPECT_FALSE(overlay.anim->IsOpen());
+}
+
+TEST_F(ShellTest, TheRootScalesItsListOnceForEachNewShape) {
+    Object& scaled = Build([](Object&) {});
+    UIManager::instance->scaleRatioTransform = {scaled};
+    int changes = 0;
+    UIManager::OnSizeChanged.Connect(&scaled, [&changes] { ++changes; });
+    for (const auto& [height, scale] : {std::pair{100.f, 1.22f}, {178.f, 1.f}, {179.f, 0.96f}, {207.f, 1.f}}) {
+        UIManager::instance->uiRect.size = {100, height};
+        RunFrames(3);
+        EXPECT_FLOAT_EQ(scaled.LocalScale().x, scale) << height;
+    }
+    EXPECT_EQ(changes, 4);
+}
+
+TEST_F(ShellTest, ARecordIsAnnouncedOnceAndItsBannerIsNotInterrupted) {
+    const UIScore& score = Build([](Object& root) {
+                               auto& banner = root.Add<UIPerfectToast>();
+                               banner.textMes = root.AddChild("textMes").Add<Label>();
+                               banner.textMesRectTransform = banner.textMes->Rect();
+                               auto& display = root.Add<UIScore>();
+                               display.perfectToast = banner;
+                               display.scoreTxtTransform = root.AddChild("scoreTxt");
+                               display.scoreTxt = display.scoreTxtTransform->Add<Label>();
+                           }).Get<UIScore>();
+    const std::string& shown = score.perfectToast->textMes->Text();
+    GameStatisticsManager::OnScoreChanged(50);
+    EXPECT_EQ(shown, "");
+    GameStatisticsManager::OnScoreChanged(51);
+    score.perfectToast->Show("Early");
+    EXPECT_EQ(shown, "HIGH SCORE");
+    RunSeconds(2);
+    score.perfectToast->Show("Late");
+    GameStatisticsManager::OnScoreChanged(99);
+    EXPECT_EQ(shown, "Late");
+}
+
+TEST_F(ShellTest, FloatingTextsRiseAndReturnToThePool) {
+    const Template text{"Text", [](Object& root) { root.Add<EfxMoney>().txtMoney = root.Add<WorldText>(); }};
+    auto& texts =
+        Build([&](Object& root) { root.Add<TextMeshEffectManager>().textMesh = text; }).Get<TextMeshEffectManager>();
+    RunFrames();
+    texts.DoAnimation("+1", Color::White(), {2, 2});
+    auto& money = ObjectPool::Spawn<EfxMoney>(text);
+    money.DoInit("+5", {1, 1});
+    RunSeconds(1);
+    EXPECT_EQ(money.Owner().LocalPosition(), (Vec2{1, 4}));
+    EXPECT_EQ(ObjectPool::CountSpawned(text), 1);
+    RunSeconds(1);
+    EXPECT_EQ(ObjectPool::CountSpawned(text), 0);
+}
+
+TEST_F(ShellTest, NeitherAPauseNorAGameOverLeavesTheClockSlowed) {
+    GameStateManager::Pause();
+    EXPECT_EQ(Time::Scale(), 0);
+    GameStateManager::Play();
+    EXPECT_EQ(Time::Scale(), 1);
+
+    GameStateManager::WaitGameOver();
+    RunSeconds(0.6);
+    EXPECT_LT(Time::Scale(), 1);
+    RunSeconds(0.5);
+    EXPECT_EQ(GameStateManager::CurrentState(), GameState::GameOver);
+    GameStateManager::RebornContinue();
+    RunSeconds(2);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(ShellTest, AFarmThatIsLeftInTheMiddleOfADragComesBackFree) {
+    ShopData& land = *DataManager::ShopAsset()->At(ShopRow::Land);
+    Press({640, 360});
+    PostEvent(EventID::OnDragItem,
+              MessagerDragItem{.obj = land.templates, .shopData = &land, .typeObject = ObjectMouseDown::Building});
+    MoveTo({700, 400});
+    ASSERT_TRUE(GridBuildingSystem::TempBuilding());
+
+    PlayerPrefSave::SetStepTutorial(10);
+    GameStateManager::Idle();
+    RunSeconds(3);
+    Release();
+    GameStateManager::LoadGame();
+    RunSeconds(3);
+    EXPECT_FALSE(GridBuildingSystem::TempBuilding());
+    EXPECT_FALSE(GameShell::IsShowUiMove() || TouchCamera::LockCam);
+    EXPECT_EQ(PlayerPrefSave::TotalObject(), 5);
 }
 
 }  // namespace

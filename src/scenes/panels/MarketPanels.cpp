@@ -12,16 +12,13 @@ constexpr Vec2i MarketSlotPlaces{4, 2};
 constexpr Vec2 StallSize{206, 168};
 
 void AddTab(Object& strip, TabName tabName, std::string caption, std::string_view icon) {
-    const TabParts parts = Tab(strip, {std::string(NameOf(tabName))}, icon, {168, 72});
-    Object& root = parts.button.Owner();
+    ButtonTab& tab = Tab(strip, NameOf(tabName), icon, {168, 72});
+    Object& root = tab.Owner();
     Docked(Anchor::Left, {14, -4}, {52, 52})(UiRect::Of(*root.FindChild("Icon")));
     Text(root, "Caption", std::move(caption), Filling({66, 14, 12, 6}), Regular.Sized(28));
 
-    auto& tab = root.Add<ButtonTab>();
-    tab.select = parts.select;
     tab.typeTab = TypeTab::TabStorage;
     tab.tabName = tabName;
-    parts.button.clicked.Connect(&tab, &ButtonTab::OnClick);
 }
 
 /// One of a slot's looks: a card that is a button.
@@ -92,7 +89,7 @@ UiMarket& BuildUiMarket(Object& layer) {
     const PopupParts popup = Popup(panel, {}, {964, 548}, On<&UiMarket::Hide>(panel));
     panel.txtName = popup.title;
     // The ribbon makes room for the tabs.
-    UiRect::Of(*popup.title.Owner().Parent()).SetAnchoredPosition({160, -8});
+    popup.ribbon.SetAnchoredPosition({160, -8});
 
     Object& tabs = TabStrip(popup.window);
     AddTab(tabs, TabName::BuyMarket, "Buy", "ui/icons/basket");

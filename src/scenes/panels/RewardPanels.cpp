@@ -203,7 +203,7 @@ UiVideoReward& BuildUiVideoReward(Object& layer) {
     // Large enough to cover the popup that may stay open below it.
     const PopupParts popup = Popup(panel, "Free rewards", {968, 520}, On<&UiVideoReward::Hide>(panel));
     Object& window = popup.window;
-    UiRect::Of(*popup.title.Owner().Parent()).SetWidth(540);
+    popup.ribbon.SetWidth(540);
     Text(window, "txtName", "Watch videos for coins and diamonds!", At(Anchor::Top, {0, -76}, {800, 36}));
     Object& row = Row(window, "Offers", Filling({36, 106, 36, 40}), 14);
     panel.itemVideos = Offers();

@@ -57,13 +57,9 @@ void AddTabs(UiShop& shop, Object& drawer) {
                                                       {TypeShop::Decorations, "ui/icons/tab_decorations"}};
     Object& strip = TabStrip(drawer);
     for (const auto& [typeShop, icon] : Tabs) {
-        const TabParts parts = Tab(strip, {.name = std::string(NameOf(typeShop))}, icon);
-        ButtonTab& tab = parts.button.Owner().Add<ButtonTab>();
+        ButtonTab& tab = Tab(strip, NameOf(typeShop), icon);
         tab.typeTab = TypeTab::TabShop;
         tab.typeShop = typeShop;
-        tab.select = parts.select;
-        tab.noti = parts.noti;
-        parts.button.clicked.Connect(&tab, &ButtonTab::OnClick);
         shop.tabs.emplace_back(tab);
     }
 }

@@ -42,12 +42,9 @@ Object& AddTabs(Object& window, std::string name, TypeTab store, const StoreTab 
     Object& strip = TabStrip(window);
     strip.name = std::move(name);
     for (const auto& [tabName, icon] : tabs) {
-        const TabParts parts = Tab(strip, {std::string(NameOf(tabName))}, icon, {96, 72});
-        auto& tab = parts.button.Owner().Add<ButtonTab>();
-        tab.select = parts.select;
+        ButtonTab& tab = Tab(strip, NameOf(tabName), icon, {96, 72});
         tab.typeTab = store;
         tab.tabName = tabName;
-        parts.button.clicked.Connect(&tab, &ButtonTab::OnClick);
     }
     return strip;
 }
@@ -108,7 +105,7 @@ UISiloStorage& BuildUISiloStorage(Object& layer) {
     Object& window = popup.window;
     panel.txtTitle = popup.title;
     // The ribbon makes room for the tabs.
-    UiRect::Of(*popup.title.Owner().Parent()).SetAnchoredPosition({180, -8});
+    popup.ribbon.SetAnchoredPosition({180, -8});
 
     panel.buttonSilo = AddTabs(window, "buttonSilo", TypeTab::TabSilo, SiloTabs);
     panel.buttonStorage = AddTabs(window, "buttonStorage", TypeTab::TabStorage, StorageTabs);
@@ -137,7 +134,7 @@ UiUpgradeSiloStorage& BuildUiUpgradeSiloStorage(Object& layer) {
     Object& window = popup.window;
     panel.txtTitle = popup.title;
     popup.title.Owner().name = "txtTitle";
-    UiRect::Of(*popup.title.Owner().Parent()).SetWidth(540);
+    popup.ribbon.SetWidth(540);
 
     Image& building = Icon(window, "Building", {}, Docked(Anchor::Left, {40, -14}, {236, 380}));
     panel.storeShown.Connect(&window, [&building](ObjectMouseDown store) { building.sprite = PictureOf(store); });

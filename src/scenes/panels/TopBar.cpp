@@ -5,6 +5,7 @@
 #include "framework/pool/AutoRecycle.h"
 #include "framework/pool/ObjectPool.h"
 #include "scenes/UiLayers.h"
+#include "scenes/farm/FarmMap.h"
 #include "scenes/theme/Theme.h"
 #include "ui/flow/GameUIManager.h"
 #include "ui/flow/UIMainScreen.h"
@@ -17,8 +18,6 @@ namespace {
 
 /// Of the bar's centre line, from the top of the screen.
 constexpr float Line = -45;
-/// Halfway between the camera's places at home and at the harbor.
-constexpr float HarborBoundary = -3;
 constexpr int OverTopBar = 100;
 constexpr int PooledEffects = 2;
 
@@ -72,7 +71,7 @@ void AddShortcuts(UIMainScreen& screen) {
     screen.btnHarbor = harbor;
     screen.iconHarbor = Icon(harbor, "iconHarbor", "ui/icons/ship", Filling(Margins::All(16))).Owner();
     screen.iconHome = Icon(harbor, "iconHome", "ui/icons/home", Filling(Margins::All(16))).Owner();
-    screen.targetY = HarborBoundary;
+    screen.targetY = (FarmMap::Get().posHome.y + FarmMap::Get().posHarbor.y) / 2;
     screen.btnLevelup = RoundButton(bar, On<&UIMainScreen::Btn_LevelUp_Click>(screen), "ui/icons/arrow_up",
                                     At(Anchor::TopLeft, {356, Line}, {62, 62}))
                             .Owner();

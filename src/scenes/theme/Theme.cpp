@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/tween/Tweens.h"
 #include "ui/shell/ButtonController.h"
+#include "ui/shell/ButtonTab.h"
 #include "ui/shell/LanguagesText.h"
 #include "ui/shell/PointingHand.h"
 
@@ -212,15 +213,16 @@ Object& TabStrip(Object& window) {
     return strip;
 }
 
-TabParts Tab(Object& strip, const Handler& handler, std::string_view icon, Vec2 size) {
-    Button& button = PictureButton(strip, handler, "ui/tab", Sized(size));
-    Object& tab = button.Owner();
-    Object& select = Picture(tab, "select", "ui/tab_selected", Filling()).Owner();
-    tab.Get<ButtonController>().childScale = Icon(tab, "Icon", icon, Filling({10, 14, 10, 6})).Owner();
-    Object& noti = Badge(tab, "noti").Owner();
-    select.SetActive(false);
-    noti.SetActive(false);
-    return {button, select, noti};
+ButtonTab& Tab(Object& strip, std::string_view name, std::string_view icon, Vec2 size) {
+    Button& button = PictureButton(strip, {std::string(name)}, "ui/tab", Sized(size));
+    Object& root = button.Owner();
+    ButtonTab& tab = root.Add<ButtonTab>();
+    tab.select = Picture(root, "select", "ui/tab_selected", Filling()).Owner();
+    root.Get<ButtonController>().childScale = Icon(root, "Icon", icon, Filling({10, 14, 10, 6})).Owner();
+    tab.noti = Badge(root, "noti").Owner();
+    tab.Selecet(false);
+    button.clicked.Connect(&tab, &ButtonTab::OnClick);
+    return tab;
 }
 
 PointingHand& Hand(Object& parent, std::string name, Vec2 position) {
@@ -281,7 +283,8 @@ PopupParts Popup(Panel& panel, std::string title, Vec2 size, const Handler& onCl
     Button& outside = Backdrop(panel.Owner(), {.owner = &panel, .call = closeOnceShown});
     Object& window = Picture(panel.Owner(), "Window", "ui/panel", At(PopupCentre, size)).Owner();
     PopIn(window, *panel.uIAnimation);
-    return {window, Ribbon(window, std::move(title), std::min(420.f, size.x - 130)),
+    Label& heading = Ribbon(window, std::move(title), std::min(420.f, size.x - 130));
+    return {window, UiRect::Of(*heading.Owner().Parent()), heading,
             PictureButton(window, onClose, "ui/close", At(Anchor::TopRight, {-20, -20}, {68, 68})), outside};
 }
 

@@ -13,6 +13,7 @@
 #include "scenes/theme/Style.h"
 #include "ui/shell/Panel.h"
 
+class ButtonTab;
 class PointingHand;
 
 namespace Theme {
@@ -110,13 +111,8 @@ PricedButton PriceButton(Object& parent, const Handler& handler, std::string pri
 
 /// A row that stands on the top edge of `window`, from its left.
 Object& TabStrip(Object& window);
-struct TabParts {
-    Button& button;
-    /// The lit look and the red dot; both start inactive.
-    Object& select;
-    Object& noti;
-};
-TabParts Tab(Object& strip, const Handler& handler, std::string_view icon, Vec2 size = {104, 72});
+/// The builder sets which tab it is. It lights up by itself.
+ButtonTab& Tab(Object& strip, std::string_view name, std::string_view icon, Vec2 size = {104, 72});
 
 /// Taps at `position` with its fingertip; set its `dragBy` or `dragTo` to make it drag.
 PointingHand& Hand(Object& parent, std::string name, Vec2 position = {});
@@ -149,6 +145,7 @@ void PopIn(Object& object, UIAnimation& animation);
 struct PopupParts {
     /// The cream panel. Keep content 36 from its sides and bottom, and 56 from its top.
     Object& window;
+    UiRect& ribbon;
     Label& title;
     Button& close;
     Button& outside;
