@@ -1,10 +1,11 @@
 #include "data/Tutorial.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "data/PlayerPrefSave.h"
-#include "engine/store/Prefs.h"
 #include "framework/events/EventDispatcherExtension.h"
+#include "framework/PerRun.h"
 
 namespace Tutorial {
 
@@ -46,10 +47,8 @@ void Finish() {
 }
 
 bool ClaimGift() {
-    constexpr const char* LastGiftKey = "stepTutorialGift";
-    if (Prefs::GetInt(LastGiftKey, -1) == PlayerPrefSave::stepTutorial()) return false;
-    Prefs::SetInt(LastGiftKey, PlayerPrefSave::stepTutorial());
-    return true;
+    static PerRun<std::optional<TutorialStep>> lastGift;
+    return std::exchange(*lastGift, Step()) != Step();
 }
 
 int Gift(int count, int held, bool isFirstTime) { return isFirstTime ? count : count - std::min(held, count); }

@@ -33,7 +33,7 @@ void GoTo(TutorialStep step, int subStep = 0);
 void Redraw();
 void Finish();
 
-/// True the first time that it is asked in a step, in this run or any other.
+/// True the first time that it is asked in a step in this run.
 bool ClaimGift();
 /// How much of a step's gift of `count` goes to a player who holds `held`: all of it the first time, and when the
 /// sub-step comes round again only what is lacking.
