@@ -16,7 +16,7 @@ namespace {
 
 constexpr float SlideSeconds = 0.125f;
 constexpr float SlideDelay = 0.05f;
-constexpr float FadeSeconds = 0.15f;
+constexpr float CrossFadeSeconds = 0.15f;
 
 constexpr std::array Samples{"With music we are the one!",
                              "Let's the music!",
@@ -119,9 +119,9 @@ void UIToast::SlideIn() {
 }
 
 void UIToast::CrossFade() {
-    UiTweens::Fade(*contents, 0, FadeSeconds).SetId(*this).OnComplete([this] {
+    UiTweens::Fade(*contents, 0, CrossFadeSeconds).SetId(*this).OnComplete([this] {
         WriteText();
-        UiTweens::Fade(*contents, text_.empty() ? 0 : 1, FadeSeconds);
+        UiTweens::Fade(*contents, text_.empty() ? 0 : 1, CrossFadeSeconds);
     });
 }
 
