@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "data/PlayerPrefSave.h"
-#include "framework/events/EventDispatcherExtension.h"
 #include "framework/PerRun.h"
+#include "framework/events/EventDispatcherExtension.h"
 
 namespace Tutorial {
 
