@@ -49,6 +49,7 @@ void UIAchievement::Show() {
     std::ranges::stable_sort(achievementDatas, std::greater{}, &AchievementData::countAchire);
 
     Panel::Show();
+    ObjectPool::CreatePool(itemAchievement);
     ObjectPool::RecycleChild(*content);
     txtCount->SetText(std::to_string(achievementDatas.size()));
     for (AchievementData* data : achievementDatas)

@@ -52,6 +52,7 @@ void UISiloStorage::OnClickButtonTabHandle(const MessagerTab& tab) {
 }
 
 void UISiloStorage::FillData(TabName tabName) {
+    ObjectPool::CreatePool(prItemProduct);
     ObjectPool::RecycleChild(*content);
     const auto productDatas = DataManager::ProductAsset()->Where(
         [tabName](const ProductData& product) { return product.tabName == tabName && product.total() > 0; });

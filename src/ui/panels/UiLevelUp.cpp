@@ -62,6 +62,7 @@ void UiLevelUp::Show() {
 }
 
 void UiLevelUp::ListUnlocks(int level) {
+    ObjectPool::CreatePool(itemLevel);
     ObjectPool::RecycleChild(*content);
     tempCount_ = tempCountShop_ = 0;
     for (const ProductData* product : DataManager::ProductAsset()->list) {

@@ -28,6 +28,7 @@ void UiUpgradeSiloStorage::Show(ObjectMouseDown objectMouseDown) {
 }
 
 void UiUpgradeSiloStorage::FillData() {
+    ObjectPool::CreatePool(itemNeed);
     ObjectPool::RecycleChild(*tfConten);
     tempList_.clear();
     const GameConfig& config = *DataManager::GameConfig();
