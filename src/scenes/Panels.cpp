@@ -57,6 +57,8 @@ void AddPanels(GameUIManager& flow, const UiLayers& layers, Button& settingsButt
     flow.uIAchievement = BuildUIAchievement(layers.popups);
     flow.uiCoinGift = BuildUiGiftMain(layers.popups);
     flow.uiVideoReward = BuildUiVideoReward(layers.popups);
+    // The mine's popup stays open under the video offers, which may pay what it lacked.
+    flow.uiVideoReward->uIAnimation->OnHideCompleted().Connect(flow.uiGoldMine.Get(), &UiExpand::Refresh);
     flow.popupSetting = BuildUiSetting(layers.popups, *flow.Owner().Parent());
     settingsButton.clicked.Connect(flow.popupSetting.Get(), &UiSetting::Show);
     flow.uiLevelUp = BuildUiLevelUp(layers.levelUp);

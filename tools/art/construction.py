@@ -114,7 +114,7 @@ class Rig:
     def clip(self, tracks):
         return {"length": self.length, "loop": True, "tracks": tracks}
 
-    def save(self, busy="work"):
+    def save(self, busy="active"):
         save_rig(self.name, self.parts, {"idle": self.clip({}), busy: self.clip(self.tracks)}, "idle")
 
 

@@ -289,7 +289,7 @@ def gold_mine():
     rig.add("crank", spoked(15, 0, RED, rim=5), iso(1.42, 0.42, 24), rotation=[[0, 0], [3.2, 720, "linear"]])
     rig.stream("chip", sprite("farm/fixed/gold_mine_chip", nugget(0.7)), iso(0.8, 0.65, 42), [0, -6, -12, -18, -24, -30, -36],
                [0, -20, -30, -30, -20, 0, 30])
-    rig.save()
+    rig.save(busy="exploit")
     return rig.still
 
 

@@ -12,9 +12,7 @@ void Draw(const std::vector<const char*>& names, std::string_view harvest, Vec2 
     constexpr int HighestDraw = 100;
     if (Random::Rules().Int(0, HighestDraw + 1) > DataManager::GameConfig()->percentRandomMaterial) return;
 
-    ProductData& material = DataManager::ProductAsset()->Named(Random::Rules().Pick(names));
-    material.AddTotal(1);
-    PostEvent(EventID::OnFxMaterial, MessageFx{.data = &material, .pos = position});
+    const ProductData& material = BonusMaterial::Give(Random::Rules().Pick(names), position);
     AnalyticsManager::LogEvent("Bonus_Random_Material", {{"level", PlayerPrefSave::Level()},
                                                          {"harvest", std::string(harvest)},
                                                          {"name_material", material.name},
@@ -22,6 +20,13 @@ void Draw(const std::vector<const char*>& names, std::string_view harvest, Vec2 
 }
 
 }  // namespace
+
+const ProductData& BonusMaterial::Give(std::string_view name, Vec2 position) {
+    ProductData& material = DataManager::ProductAsset()->Named(name);
+    material.AddTotal(1);
+    PostEvent(EventID::OnFxMaterial, MessageFx{.data = &material, .pos = position});
+    return material;
+}
 
 void BonusMaterial::DrawTool(Vec2 position) {
     using namespace ProductName;

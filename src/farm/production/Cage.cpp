@@ -1,8 +1,8 @@
 #include "farm/production/Cage.h"
 
 #include "engine/animation/Rig.h"
-#include "engine/base/Random.h"
 #include "engine/scene/Object.h"
+#include "framework/helpers/Pace.h"
 
 void Cage::An() {
     // A hen pecks in its idle clip.
@@ -33,8 +33,7 @@ void Cage::ReloadOrder(SortingLayer layer, int order) {
 
 void Cage::Play(std::string_view clip) {
     anim->Play(clip);
-    // Keeps the animals of a pen from moving in step.
-    anim->SetSpeed(Random::Cosmetic().Float(0.8f, 1.2f));
+    anim->SetSpeed(RandomPace());
 }
 
 Routine Cage::ShowFeeding() {

@@ -9,6 +9,7 @@
 #include "farm/production/CountDownTime.h"
 #include "farm/production/StoreManager.h"
 #include "farm/world/Building.h"
+#include "farm/world/CameraCue.h"
 #include "farm/world/ObjFollow.h"
 #include "farm/world/SpriteOrder.h"
 #include "framework/helpers/Util.h"
@@ -80,7 +81,7 @@ void CageController::HandleEvent() {
             Animal(slot).An();
         }
     }
-    PostEvent(EventID::OnUpdateProgress, MessagerCountDown{countDownTime->keyId, countDownTime->timeLife()});
+    countDownTime->PostProgress();
 }
 
 void CageController::UpdateOrderLayer() {
@@ -187,8 +188,7 @@ void CageController::OnSpeedUpHandle(const MessagerCountDown& message) {
 void CageController::OnViewCamTutorialHandle() {
     using enum TutorialStep;
     if (!Tutorial::IsAt(BuildHenhouse) && !Tutorial::IsAt(BuyChicken) && !Tutorial::IsAt(TendChicken)) return;
-    PostEvent(EventID::OnLockCamera, true);
-    PostEvent(EventID::OnClickObject, MessageObject{.pos = Owner().Position() + TapRaise});
+    CameraCue::HoldOn(Owner().Position() + TapRaise);
 }
 
 int CageController::AnimalCount() const {

@@ -2,6 +2,8 @@
 
 #include "engine/store/Prefs.h"
 #include "farm/world/TimeAway.h"
+#include "framework/events/EventDispatcherExtension.h"
+#include "framework/events/Messages.h"
 
 void CountDownTime::Init(std::string key, int time) {
     const bool isRunning = key == keyId && routine_ && routine_->IsRunning() && timeLife() > 0;
@@ -30,6 +32,8 @@ void CountDownTime::Clear() {
     SetIsComplete(false);
 }
 
+void CountDownTime::PostProgress() const { PostEvent(EventID::OnUpdateProgress, MessagerCountDown{keyId, timeLife()}); }
+
 int CountDownTime::timeLife() const { return Prefs::GetInt("time" + keyId); }
 
 void CountDownTime::SetTimeLife(int seconds) { Prefs::SetInt("time" + keyId, seconds); }
@@ -39,7 +43,7 @@ bool CountDownTime::isComplete() const { return Prefs::GetInt("timeisComplete" +
 void CountDownTime::SetIsComplete(bool value) { Prefs::SetInt("timeisComplete" + keyId, value ? 1 : 0); }
 
 Routine CountDownTime::Run() {
-    for (;;) {
+    while (true) {
         co_await Seconds(1);
         if (timeLife() <= 0) co_return;
         SetTimeLife(timeLife() - 1);

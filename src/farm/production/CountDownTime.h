@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 class CountDownTime : public Component {
 public:
@@ -14,6 +14,14 @@ public:
     /// The seconds left at the last step.
     int timeCount = 0;
 
+    /// Adds one beside `owner`, with `tick` as its handler.
+    template <class T>
+    static CountDownTime& AddTo(T& owner, void (T::*tick)()) {
+        CountDownTime& countDown = owner.Owner().template Add<CountDownTime>();
+        countDown.hanldeEvent.Connect(&owner, tick);
+        return countDown;
+    }
+
     /// A running countdown just goes on, a saved one resumes less the time away, a finished one stays finished, and a
     /// cleared one starts at `time`.
     void Init(std::string key, int time);
@@ -22,6 +30,8 @@ public:
     /// Leaves no seconds and no flag, so that the next `Init` starts afresh.
     void Clear();
     void SetKey(std::string key) { keyId = std::move(key); }
+    /// Tells the countdown panel the seconds left.
+    void PostProgress() const;
 
     /// The seconds left; negative when the time away was longer.
     int timeLife() const;

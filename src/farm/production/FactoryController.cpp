@@ -10,6 +10,7 @@
 #include "farm/production/FactoryQueue.h"
 #include "farm/production/FinishedProduct.h"
 #include "farm/world/Building.h"
+#include "farm/world/CameraCue.h"
 #include "farm/world/ObjFollow.h"
 #include "farm/world/TimeAway.h"
 #include "framework/helpers/Util.h"
@@ -133,7 +134,7 @@ void FactoryController::AnnounceQueue() const {
 }
 
 void FactoryController::ShowWorking(bool isWorking) {
-    anim->Play(isWorking ? "work" : "idle");
+    anim->Play(isWorking ? "active" : "idle");
     if (effect) effect->SetActive(isWorking);
     effectSleep->SetActive(!isWorking);
 }
@@ -176,9 +177,9 @@ void FactoryController::OnSpeedUpHandle(const MessagerCountDown& message) {
 
 void FactoryController::OnViewCamTutorialHandle() {
     for (const Lesson& lesson : Lessons) {
-        if (!Tutorial::IsAt(lesson.step) || idBuilding != lesson.idBuilding) continue;
-        PostEvent(EventID::OnLockCamera, true);
-        PostEvent(EventID::OnClickObject, MessageObject{.pos = Owner().Position() + TutorialRaise});
+        if (Tutorial::IsAt(lesson.step) && idBuilding == lesson.idBuilding) {
+            CameraCue::HoldOn(Owner().Position() + TutorialRaise);
+        }
     }
 }
 

@@ -14,7 +14,7 @@ public:
     /// Its row in the factory table.
     std::string nameFactory;
     Handle<FinishedProduct> finishedProduct;
-    /// Has the clips "work" and "idle".
+    /// Has the clips "active" and "idle".
     Handle<Rig> anim;
     // Shown while it works, and while it has nothing to do. Both are inactive at first.
     Handle<Object> effect;

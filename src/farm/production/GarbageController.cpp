@@ -6,11 +6,14 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/store/Prefs.h"
+#include "farm/production/BonusMaterial.h"
 #include "farm/world/Building.h"
+#include "farm/world/CameraCue.h"
 #include "farm/world/MouseDownObject.h"
 #include "farm/world/ObjFollow.h"
 #include "farm/world/PlacementGrid.h"
 #include "framework/events/Messages.h"
+#include "framework/helpers/Pace.h"
 #include "framework/pool/ObjectPool.h"
 #include "ui/shell/CoinManager.h"
 
@@ -64,12 +67,11 @@ void GarbageController::TriggerBegin(Collider& other) {
     icon->isTrigger = true;
 }
 
-void GarbageController::FirstFrame() { anim->SetSpeed(Random::Cosmetic().Float(0.8f, 1.2f)); }
+void GarbageController::FirstFrame() { anim->SetSpeed(RandomPace()); }
 
 void GarbageController::OnViewCamTutorialHandle() {
     if (!Tutorial::IsAt(TutorialStep::ClearTree) || Owner().name != TutorialTreeName) return;
-    PostEvent(EventID::OnLockCamera, true);
-    PostEvent(EventID::OnClickObject, MessageObject{.pos = Owner().Position() + TapRaise});
+    CameraCue::HoldOn(Owner().Position() + TapRaise);
 }
 
 void GarbageController::HandleDestroyObject(const ObjFollow& objFollow) {
@@ -86,17 +88,11 @@ Routine GarbageController::Clear() {
     co_await Seconds(VanishSeconds);
 
     if (IsTree(Owner().name)) {
-        GiveMaterial(ProductName::Plank);
+        BonusMaterial::Give(ProductName::Plank, Owner().Position());
         Tutorial::Advance(TutorialStep::ClearTree, 2, 3);
     } else if (IsStone(Owner().name)) {
-        GiveMaterial(ProductName::Stone);
+        BonusMaterial::Give(ProductName::Stone, Owner().Position());
     }
     CoinManager::AddExp(DataManager::GameConfig()->expGarbage, &Owner());
     Init(key_, false);
-}
-
-void GarbageController::GiveMaterial(const char* name) const {
-    ProductData& material = DataManager::ProductAsset()->Named(name);
-    material.AddTotal(1);
-    PostEvent(EventID::OnFxMaterial, MessageFx{.data = &material, .pos = Owner().Position()});
 }

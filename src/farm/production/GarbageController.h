@@ -43,7 +43,6 @@ private:
 
     void HandleDestroyObject(const ObjFollow& objFollow);
     Routine Clear();
-    void GiveMaterial(const char* name) const;
 
     std::string key_;
 };

@@ -10,6 +10,7 @@
 #include "engine/store/Prefs.h"
 #include "farm/production/CountDownTime.h"
 #include "farm/production/FinishedProduct.h"
+#include "farm/world/CameraCue.h"
 #include "framework/helpers/Util.h"
 #include "services/audio/SoundManager.h"
 #include "ui/shell/CoinManager.h"
@@ -60,8 +61,7 @@ void GoldMineManager::CelebrateOpening() {
         DataManager::ProductAsset()->SetBaseMaterial(gift, DataManager::GameConfig()->numMaterialGoldmine);
     }
     for (Object* effect : partical) effect->SetActive(true);
-    const Action showHand = WhileAlive([] { PostEvent(EventID::OnShowHandTutorial, true); });
-    PostEvent(EventID::OnClickObject, MessageObject{.pos = Centre(), .callBack = showHand});
+    CameraCue::PanTo(Centre(), WhileAlive([] { PostEvent(EventID::OnShowHandTutorial, true); }));
 }
 
 // The other variants leave for a mini-game after a level-up, and load the farm anew.
@@ -78,10 +78,10 @@ void GoldMineManager::OnExploitGoldMineHandle() {
 void GoldMineManager::StartCountDown() { countDownTime->Init(KEY_COUNT_DOWN, DataManager::GameConfig()->timeGoldMine); }
 
 void GoldMineManager::EventCoundown() {
-    const int secondsLeft = countDownTime->timeLife();
-    PostEvent(EventID::OnUpdateProgress, MessagerCountDown{KEY_COUNT_DOWN, secondsLeft});
-    ShowWorking(secondsLeft > 0);
-    if (secondsLeft > 0) return;
+    countDownTime->PostProgress();
+    const bool isWorking = countDownTime->timeLife() > 0;
+    ShowWorking(isWorking);
+    if (isWorking) return;
     ActiveProduct();
     Prefs::SetInt(ExploitingKey, 0);
 }
@@ -120,7 +120,7 @@ void GoldMineManager::OnSpeedUpHandle(const MessagerCountDown& message) {
 }
 
 void GoldMineManager::ShowWorking(bool isWorking) {
-    anim->Play(isWorking ? "work" : "idle");
+    anim->Play(isWorking ? "exploit" : "idle");
     if (!isWorking) {
         StopTask(strikes_);
     } else if (!strikes_) {
@@ -128,7 +128,7 @@ void GoldMineManager::ShowWorking(bool isWorking) {
     }
 }
 
-// Keeps time with the pick in the clip "work".
+// Keeps time with the pick in the clip "exploit".
 Routine GoldMineManager::EventAnimFxExploit() {
     constexpr float FirstStrike = 0.7f;
     constexpr float StrikeInterval = 0.8f;

@@ -18,7 +18,7 @@ public:
 
     Handle<Object> objLock;
     Handle<Object> objActive;
-    /// Has the clips "work" and "idle".
+    /// Has the clips "exploit" and "idle".
     Handle<Rig> anim;
     /// Played at each strike of the pick.
     Handle<ParticleSystem> fxExpoit;

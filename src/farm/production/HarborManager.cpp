@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "engine/store/Prefs.h"
 #include "farm/production/ShipController.h"
+#include "farm/world/CameraCue.h"
 #include "farm/world/TimeAway.h"
 #include "framework/events/Messages.h"
 #include "ui/shell/GameShell.h"
@@ -66,8 +67,7 @@ void HarborManager::RestoreTrip() {
 void HarborManager::ShowOpening() {
     Prefs::SetInt(IsNewUnlockKey, 1);
     for (Object* effect : partical) effect->SetActive(true);
-    const Action pointAtHarbor = WhileAlive([] { PostEvent(EventID::OnShowHandTutorial, true); });
-    PostEvent(EventID::OnClickObject, MessageObject{.pos = harbor->Position(), .callBack = pointAtHarbor});
+    CameraCue::PanTo(harbor->Position(), WhileAlive([] { PostEvent(EventID::OnShowHandTutorial, true); }));
 }
 
 void HarborManager::ShowQuay() {

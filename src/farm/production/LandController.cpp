@@ -11,7 +11,9 @@
 #include "farm/production/CountDownTime.h"
 #include "farm/production/StoreManager.h"
 #include "farm/world/Building.h"
+#include "farm/world/CameraCue.h"
 #include "farm/world/ObjFollow.h"
+#include "framework/helpers/Pace.h"
 #include "framework/helpers/Util.h"
 #include "services/audio/SoundManager.h"
 #include "ui/shell/CoinManager.h"
@@ -19,6 +21,8 @@
 #include "ui/shell/Payment.h"
 
 namespace {
+
+constexpr Vec2 DiamondRaise{0, 1};
 
 /// The tutorial begins with a field that is ready to harvest.
 bool IsTutorialStart() { return Tutorial::IsAt(TutorialStep::SowAndHarvest, 0); }
@@ -44,14 +48,10 @@ void LandController::SetOldID(int id) {
 }
 
 void LandController::HandleEvent() {
-    tempTime = data->time / 3;
-    const int secondsLeft = countDownTime->timeLife();
-    if (secondsLeft <= 0) {
-        isHarvest_ = true;
-        countDownTime->SetTimeLife(0);
-    }
-    ShowStage(isHarvest_ ? data->spStage3 : secondsLeft >= 2 * tempTime ? data->spStage1 : data->spStage2);
-    PostEvent(EventID::OnUpdateProgress, MessagerCountDown{countDownTime->keyId, countDownTime->timeLife()});
+    isHarvest_ = countDownTime->timeLife() <= 0;
+    if (isHarvest_) countDownTime->SetTimeLife(0);
+    ShowStage(GrowthStage(countDownTime->timeLife()));
+    countDownTime->PostProgress();
 }
 
 void LandController::Planting(ProductData& crop) {
@@ -129,20 +129,19 @@ void LandController::Enabled() {
 }
 
 void LandController::FirstFrame() {
-    anim->SetSpeed(Random::Cosmetic().Float(0.8f, 1.2f));
+    anim->SetSpeed(RandomPace());
     if (IsTutorialStart()) Planting(DataManager::ProductAsset()->Named(ProductName::Wheat));
 }
 
 void LandController::OnSpeedUpHandle(const MessagerCountDown& message) {
     if (!data || message.keyId != KeyId()) return;
-    PostEvent(EventID::OnFxPutDiamond, MessageFx{.pos = Owner().Position() + Vec2{0, 1}});
+    PostEvent(EventID::OnFxPutDiamond, MessageFx{.pos = Owner().Position() + DiamondRaise});
     countDownTime->SpeedUp();
 }
 
 void LandController::OnViewCamTutorialHandle() {
     if (!Tutorial::IsAt(TutorialStep::SowAndHarvest) || idBuilding != TutorialPlot) return;
-    PostEvent(EventID::OnLockCamera, true);
-    PostEvent(EventID::OnClickObject, MessageObject{.pos = Owner().Position() + TapRaise});
+    CameraCue::HoldOn(Owner().Position() + TapRaise);
 }
 
 std::string LandController::KeyId() const { return data ? std::to_string(idBuilding) + data->name : ""; }

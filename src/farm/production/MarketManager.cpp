@@ -5,6 +5,7 @@
 #include "engine/device/Device.h"
 #include "engine/store/Prefs.h"
 #include "farm/production/CountDownTime.h"
+#include "farm/world/CameraCue.h"
 #include "framework/events/Messages.h"
 #include "framework/helpers/Saturating.h"
 
@@ -127,7 +128,7 @@ void MarketManager::OnClaimCoinMarketHandle() {
 
 void MarketManager::OnHidePopupLevelUpHandle() {
     if (PlayerPrefSave::Level() != OpeningPanLevel || Tutorial::IsRunning()) return;
-    PostEvent(EventID::OnClickObject, MessageObject{.pos = position()});
+    CameraCue::PanTo(position());
     for (Object* effect : particleUnlock) effect->SetActive(true);
 }
 

@@ -25,7 +25,6 @@
 void OldTreeController::SetOldID(int id) {
     idBuilding = id;
     data = &DataManager::ProductAsset()->Named(nameProduct);
-    tempTime = data->time / 3;
     countDownTime->SetKey(std::to_string(id) + data->name);
     GrowOrWilt();
 }
@@ -40,15 +39,10 @@ bool OldTreeController::IsSpent() const {
 }
 
 void OldTreeController::HandleEvent() {
-    const int secondsLeft = countDownTime->timeLife();
-    isHarvest_ = secondsLeft <= 0;
-    if (isHarvest_) {
-        plant->sprite = data->spStage3;
-        countDownTime->SetTimeLife(0);
-    } else {
-        plant->sprite = secondsLeft < 2 * tempTime ? data->spStage2 : data->spStage1;
-    }
-    PostEvent(EventID::OnUpdateProgress, MessagerCountDown{countDownTime->keyId, secondsLeft});
+    isHarvest_ = countDownTime->timeLife() <= 0;
+    if (isHarvest_) countDownTime->SetTimeLife(0);
+    plant->sprite = GrowthStage(countDownTime->timeLife());
+    countDownTime->PostProgress();
 }
 
 void OldTreeController::Hartvest() {

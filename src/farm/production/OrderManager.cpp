@@ -4,8 +4,9 @@
 #include "data/ProductName.h"
 #include "data/Tutorial.h"
 #include "engine/render/SpriteRenderer.h"
+#include "farm/production/BonusMaterial.h"
+#include "farm/world/CameraCue.h"
 #include "farm/world/Tap.h"
-#include "framework/events/Messages.h"
 #include "framework/helpers/Saturating.h"
 #include "services/analytics/AnalyticsManager.h"
 
@@ -38,9 +39,7 @@ void OrderManager::OnUpdateBonusHandle() {
     PlayerPrefSave::SetBonusOrder(isEarned ? 0 : sent);
     if (!isEarned) return;
 
-    ProductData& nails = DataManager::ProductAsset()->Named(ProductName::Nails);
-    nails.AddTotal(1);
-    PostEvent(EventID::OnFxMaterial, MessageFx{.data = &nails, .pos = Owner().Position()});
+    const ProductData& nails = BonusMaterial::Give(ProductName::Nails, Owner().Position());
     AnalyticsManager::LogEvent(
         "Bonus_Send_order",
         {{"level", PlayerPrefSave::Level()}, {"name_material", nails.name}, {"item_total", nails.total()}});
@@ -51,7 +50,5 @@ void OrderManager::OnViewCamTutorialHandle() {
     constexpr Vec2 TruckRaise{0, 0.5f};
     if (!Tutorial::IsAt(TutorialStep::SendOrder)) return;
     const bool showsTruck = Tutorial::SubStep() == WatchTruckSubStep;
-    PostEvent(EventID::OnLockCamera, true);
-    PostEvent(EventID::OnClickObject,
-              MessageObject{.pos = showsTruck ? car->Position() + TruckRaise : Owner().Position() + TapRaise});
+    CameraCue::HoldOn(showsTruck ? car->Position() + TruckRaise : Owner().Position() + TapRaise);
 }

@@ -2,11 +2,11 @@
 
 #include "data/DataManager.h"
 #include "engine/animation/Rig.h"
-#include "engine/base/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/store/Prefs.h"
 #include "engine/tween/WaypointPath.h"
 #include "framework/events/Messages.h"
+#include "framework/helpers/Pace.h"
 #include "services/audio/SoundManager.h"
 #include "ui/shell/CoinManager.h"
 #include "ui/shell/GameShell.h"
@@ -88,6 +88,7 @@ void ShipController::PointerUp() {
     SoundManager::Play(Sounds::Tap);
     squash.Play();
     if (isCompliteOrder()) return ClaimGift();
+    if (GameShell::IsShowUiMove()) return;
     PostEvent(EventID::OnClickObject, MessageObject{.pos = harbor->Position(), .type = ObjectMouseDown::Harbor});
 }
 
@@ -109,5 +110,5 @@ void ShipController::ShipIdle() {
 void ShipController::ShowLook(Rig& look, std::string_view clip) {
     for (Rig* each : {objShipGo.Get(), objShipBack.Get()}) each->Owner().SetActive(each == &look);
     look.Play(clip);
-    look.SetSpeed(Random::Cosmetic().Float(0.8f, 1.2f));
+    look.SetSpeed(RandomPace());
 }

@@ -6,13 +6,14 @@
 #include "framework/SaveIdentity.h"
 #include "framework/events/Messages.h"
 
+class Sprite;
+
 class BaseBuilding : public GameComponent, public SaveIdentity {
 public:
     /// From 1; 0 while a new building waits to be confirmed.
     int idBuilding = 0;
     /// The product that it is working on, if any.
     ProductData* data = nullptr;
-    int tempTime = 0;
 
     int SaveId() const final { return idBuilding; }
 
@@ -24,6 +25,10 @@ public:
     virtual void HandleEvent() {}
     /// It has been placed, and may sort its renderers.
     virtual void UpdateOrderLayer() {}
+
+protected:
+    /// The picture of `data` while it grows: the first for a third of its time, the last once it is ripe.
+    const Sprite& GrowthStage(int secondsLeft) const;
 };
 
 /// A decoration: it has an id and nothing to do.

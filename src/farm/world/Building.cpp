@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "farm/world/BaseBuilding.h"
+#include "farm/world/CameraCue.h"
 #include "farm/world/PlacementGrid.h"
 #include "farm/world/SpriteOrder.h"
 #include "framework/helpers/Util.h"
@@ -152,6 +153,6 @@ void Building::PointerDrag() {
 }
 
 void Building::PointerUp() {
-    if (isGrabbed_ && !placed) PostEvent(EventID::OnClickObject, MessageObject{.pos = Owner().Position()});
+    if (isGrabbed_ && !placed) CameraCue::PanTo(Owner().Position());
     isMouseDowm_ = isGrabbed_ = isDragged_ = false;
 }

@@ -4,8 +4,8 @@
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "farm/world/CameraCue.h"
 #include "farm/world/TimeAway.h"
-#include "framework/events/Messages.h"
 #include "services/ads/AdsManager.h"
 #include "ui/shell/GameShell.h"
 
@@ -19,8 +19,6 @@ constexpr float RestoredAfter = 4.5f;
 constexpr float StampInterval = 1;
 constexpr float CompleteDelay = 2;
 constexpr std::string_view HarborKey = "H";
-
-void PanTo(const Object& place) { PostEvent(EventID::OnClickObject, MessageObject{.pos = place.Position()}); }
 
 }  // namespace
 
@@ -43,7 +41,7 @@ void GameCoreManager::FirstFrame() {
 }
 
 void GameCoreManager::AfterFrame() {
-    if (Input::KeyHeld(HarborKey)) PanTo(*posHarbor);
+    if (Input::KeyHeld(HarborKey)) CameraCue::PanTo(posHarbor->Position());
 }
 
 // A run that is killed gets no last call, and must not count the time played as time away.
@@ -60,15 +58,13 @@ void GameCoreManager::ApplicationQuit() { TimeAway::StampNow(); }
 
 void GameCoreManager::Destroyed() { TimeAway::StampNow(); }
 
-void GameCoreManager::OnViewLocationHomeHandle() { PanTo(*posHome); }
+void GameCoreManager::OnViewLocationHomeHandle() { CameraCue::PanTo(posHome->Position()); }
 
-void GameCoreManager::OnViewLocationHarborHandle() { PanTo(*posHarbor); }
+void GameCoreManager::OnViewLocationHarborHandle() { CameraCue::PanTo(posHarbor->Position()); }
 
 void GameCoreManager::OnViewCamTutorialHandle() {
     const auto showAt = [](TutorialStep step, const Object& target) {
-        if (!Tutorial::IsAt(step)) return;
-        PostEvent(EventID::OnLockCamera, true);
-        PanTo(target);
+        if (Tutorial::IsAt(step)) CameraCue::HoldOn(target.Position());
     };
     showAt(TutorialStep::BuildHenhouse, *tfTutorialCage);
     showAt(TutorialStep::BuildFoodProcessor, *tfTutorialFactory);

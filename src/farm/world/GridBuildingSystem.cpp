@@ -7,6 +7,7 @@
 #include "farm/world/AnimalDrag.h"
 #include "farm/world/BaseBuilding.h"
 #include "farm/world/Building.h"
+#include "farm/world/CameraCue.h"
 #include "farm/world/LayoutSave.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/audio/SoundManager.h"
@@ -150,7 +151,7 @@ void GridBuildingSystem::UndoMove() {
 }
 
 void GridBuildingSystem::EndMove() {
-    PostEvent(EventID::OnClickObject, MessageObject{.pos = buildingMove->Owner().Position()});
+    CameraCue::PanTo(buildingMove->Owner().Position());
     LeaveMoveMode();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "farm/world/CameraCue.h"
 #include "framework/events/Messages.h"
 #include "framework/helpers/Util.h"
 #include "services/audio/SoundManager.h"
@@ -25,7 +26,7 @@ void RefuseArea() {
 }  // namespace
 
 void MouseDownObject::OnHighlight() {
-    PostEvent(EventID::OnClickObject, MessageObject{.pos = Owner().Position() + TapRaise});
+    CameraCue::PanTo(Owner().Position() + TapRaise);
     DoHighlight(PointingFlash);
 }
 
@@ -61,7 +62,7 @@ void MouseDownObject::OnUpgradeCompliteHandle(ObjectMouseDown store) {
     if (!fx || store != objectMouse) return;
     fx->Play();
     SoundManager::Play(Sounds::Shine);
-    PostEvent(EventID::OnClickObject, MessageObject{.pos = Owner().Position()});
+    CameraCue::PanTo(Owner().Position());
 }
 
 void MouseDownObject::TapTutorialTree() {

@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/WaypointPath.h"
+#include "framework/helpers/Pace.h"
 #include "services/audio/SoundManager.h"
 
 void SeaManager::Update() {
@@ -27,7 +28,7 @@ Routine SeaManager::PlayWaves() const {
 }
 
 void CanoController::FirstFrame() {
-    const float pace = Random::Cosmetic().Float(0.8f, 1.2f);
+    const float pace = RandomPace();
     objGo->SetSpeed(pace);
     objBack->SetSpeed(pace);
     Go();

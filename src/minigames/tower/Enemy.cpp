@@ -1,8 +1,8 @@
 #include "minigames/tower/Enemy.h"
 
 #include "engine/animation/Rig.h"
-#include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
+#include "framework/helpers/Pace.h"
 #include "minigames/tower/Player.h"
 #include "services/audio/SoundManager.h"
 
@@ -18,7 +18,7 @@ constexpr float GloatSeconds = 1;
 
 void Enemy::FirstFrame() {
     ShowHeath(*textHeath);
-    skeletonAnimation->SetSpeed(Random::Cosmetic().Float(0.8f, 1.2f));
+    skeletonAnimation->SetSpeed(RandomPace());
 }
 
 void Enemy::TriggerStay(Collider& other) {

@@ -25,8 +25,7 @@ void BuildLand(Object& root) {
     root.tag = LandController::Tag;
 
     auto& land = root.Add<LandController>();
-    land.countDownTime = root.Add<CountDownTime>();
-    land.countDownTime->hanldeEvent.Connect(&land, &LandController::HandleEvent);
+    land.countDownTime = CountDownTime::AddTo(land, &LandController::HandleEvent);
     land.squash = {.childScale = placeable.childScale, .vtScale = {0.92f, 0.9f}};
 
     auto& watcher = placeable.AddSprite("soil", Sprite::Named("farm/crops/plot")).Owner().Add<VisibilityWatcher>();

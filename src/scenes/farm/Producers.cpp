@@ -22,14 +22,6 @@ namespace {
 
 // ---- What the families share
 
-/// Inactive until its owner shows it.
-Object& AddEffect(Object& parent, std::string name, Vec2 at, ParticleSettings settings) {
-    Object& effect = parent.AddChild(std::move(name), at);
-    effect.Add<ParticleSystem>(std::move(settings)).sortingLayer = SortingLayer::Foreground;
-    effect.SetActive(false);
-    return effect;
-}
-
 /// Endless: one picture after another drifts up and fades.
 ParticleSettings Rising(std::string_view sprite, float size, float interval) {
     return {.sprites = {Sprite::Named(sprite)},
@@ -43,13 +35,6 @@ ParticleSettings Rising(std::string_view sprite, float size, float interval) {
             .size = {size},
             .sizeOverLife = {0.4f, 0.9f, 1, 1.1f},
             .alphaOverLife = {0, 1, 1, 1, 0}};
-}
-
-template <class T>
-CountDownTime& AddCountDown(T& owner, void (T::*tick)()) {
-    CountDownTime& countDown = owner.Owner().template Add<CountDownTime>();
-    countDown.hanldeEvent.Connect(&owner, tick);
-    return countDown;
 }
 
 /// The footprint, reaching up to `eaves` and to its mirror image. It ends below the action picker, so that a drag does
@@ -106,8 +91,8 @@ Cage& AddAnimal(Object& parent, const Pen& pen, Vec2 spot) {
     // They face away from the middle, which keeps their bowls apart.
     if (spot.x > 0) root.SetLocalScale({-1, 1});
     // No two breathe at the same pace.
-    animal.EffectSleep = AddEffect(root, "EffectSleep", pen.head, Rising("fx/zzz", 0.45f, 2.6f + spot.x / 3));
-    animal.EffectChoAn = AddEffect(root, "EffectChoAn", pen.head, Rising("fx/heart", 0.34f, 1));
+    animal.EffectSleep = AddEffect(root, "EffectSleep", pen.head, Rising("fx/zzz", 0.45f, 2.6f + spot.x / 3)).Owner();
+    animal.EffectChoAn = AddEffect(root, "EffectChoAn", pen.head, Rising("fx/heart", 0.34f, 1)).Owner();
     root.SetActive(false);
     return animal;
 }
@@ -126,7 +111,7 @@ void BuildPen(Object& root, const Pen& pen) {
     cage.nameFeed = std::string(pen.animal) + " Feed";
     cage.nameSound = pen.sound;
     cage.squash = {.childScale = placeable.childScale, .vtScale = {0.94f, 0.9f}};
-    cage.countDownTime = AddCountDown(cage, &CageController::HandleEvent);
+    cage.countDownTime = CountDownTime::AddTo(cage, &CageController::HandleEvent);
     Object& animalParent = placeable.childScale.AddChild("animalParent");
     for (const Vec2& spot : AnimalSpots) {
         Cage& animal = AddAnimal(animalParent, pen, spot);
@@ -170,7 +155,7 @@ void BuildPlant(Object& root, const Plant& plant) {
     tree.box = placeable.collider;
     tree.building = placeable.building;
     tree.squash = {.childScale = placeable.childScale, .vtScale = {1.04f, 0.9f}};
-    tree.countDownTime = AddCountDown(tree, &OldTreeController::HandleEvent);
+    tree.countDownTime = CountDownTime::AddTo(tree, &OldTreeController::HandleEvent);
     if (!plant.wilts) return;
 
     tree.objWilted = placeable.AddSprite("objWilted", Sprite::Named(art + "_wilted")).Owner();
@@ -207,9 +192,9 @@ void BuildFactory(Object& root, const char* name) {
     factory.nameFactory = name;
     factory.anim = placeable.AddRig("anim", slug);
     factory.squash = {.childScale = placeable.childScale, .vtScale = {0.94f, 0.9f}};
-    factory.effect = AddEffect(root, "effect", {0, 2}, Effects::Glitter());
+    factory.effect = AddEffect(root, "effect", {0, 2}, Effects::Glitter()).Owner();
     const float roof = body.Frame().max.y / ArtUnitsPerWorldUnit;
-    factory.effectSleep = AddEffect(root, "effectSleep", {0.7f, roof - 0.7f}, Rising("fx/zzz", 0.8f, 2.4f));
+    factory.effectSleep = AddEffect(root, "effectSleep", {0.7f, roof - 0.7f}, Rising("fx/zzz", 0.8f, 2.4f)).Owner();
     factory.finishedProduct = AddTray(root);
 
     Object& intake = root.AddChild("FactoryIntake");
@@ -243,7 +228,7 @@ void AddGoldMine(Object& scene, const MapFixture& fixture) {
     const Placeable placeable = AddFixture(scene, fixture);
     GoldMineManager& mine = placeable.root.Add<GoldMineManager>();
     mine.nameProducts = DataManager::GameConfig()->nameProducts;
-    mine.countDownTime = AddCountDown(mine, &GoldMineManager::EventCoundown);
+    mine.countDownTime = CountDownTime::AddTo(mine, &GoldMineManager::EventCoundown);
     mine.squash.childScale = placeable.childScale;
     mine.objLock = placeable.AddSprite("objLock", Sprite::Named("farm/fixed/gold_mine_locked")).Owner();
     mine.anim = placeable.AddRig("objActive", "gold_mine");
@@ -253,11 +238,9 @@ void AddGoldMine(Object& scene, const MapFixture& fixture) {
 
     ParticleSettings chips = Effects::Debris("fx/pebble");
     chips.burst = 4;
-    chips.playOnEnable = false;
-    mine.fxExpoit = AddEffect(placeable.root, "fxExpoit", PickStrike, chips).Get<ParticleSystem>();
-    mine.fxExpoit->Owner().SetActive(true);
+    mine.fxExpoit = AddBurst(placeable.root, "fxExpoit", PickStrike, chips);
     for (const ParticleSettings& settings : {Effects::Confetti(), Effects::Sparkles()}) {
-        mine.partical.emplace_back(AddEffect(placeable.root, "partical", Middle, settings));
+        mine.partical.emplace_back(AddEffect(placeable.root, "partical", Middle, settings).Owner());
     }
     for (const Vec2& spot : YieldSpots) mine.itemComplites.emplace_back(AddGoods(placeable.root, Middle + spot));
 }

@@ -38,12 +38,12 @@ struct Vehicle {
     }
 };
 
-Vehicle AddVehicle(Object& scene, std::string name, const std::vector<Vec2>& waypoints, float seconds, Ease ease) {
+Vehicle AddVehicle(Object& scene, std::string name, const std::vector<Vec2>& waypoints, float seconds) {
     Object& root = scene.AddChild(std::move(name), waypoints.at(0));
     auto& path = root.Add<WaypointPath>();
     path.waypoints = waypoints;
     path.duration = seconds;
-    path.ease = ease;
+    path.ease = Ease::InOutSine;
     return {root, root.AddChild("childScale"), path, root.Add<SpriteOrderUpdate>()};
 }
 
@@ -64,22 +64,31 @@ Object& AddRewardMark(Object& vehicle, std::string name, Vec2 position, std::str
     return mark;
 }
 
-/// Confetti that bursts when its object is shown.
-Object& AddCelebration(Object& parent, std::string name, Vec2 position) {
-    Object& object = parent.AddChild(std::move(name), position);
-    object.Add<ParticleSystem>(Effects::Confetti()).sortingLayer = SortingLayer::Foreground;
-    object.SetActive(false);
-    return object;
+/// Endless puffs from under the truck, which it leaves behind as it drives.
+Object& AddExhaust(Object& truck) {
+    const ParticleSettings puffs{.sprites = {Sprite::Named("fx/puff")},
+                                 .looping = true,
+                                 .rate = 5,
+                                 .lifetime = {0.6f, 0.9f},
+                                 .speed = {0.1f, 0.3f},
+                                 .size = {0.4f, 0.6f},
+                                 .sizeOverLife = {0.5f, 1, 1.2f},
+                                 .alphaOverLife = {0.8f, 0.6f, 0}};
+    auto& exhaust = truck.AddChild("exhaust", {0, 0.3f}).Add<ParticleSystem>(puffs);
+    exhaust.sortingLayer = SortingLayer::Background;
+    exhaust.sortingOrder = GroundOrder::Marks;
+    return exhaust.Owner();
 }
 
 Object& AddTruck(Object& scene, const FarmMap& map) {
-    const Vehicle truck = AddVehicle(scene, "car", map.truckPath, TruckSeconds, Ease::InOutSine);
+    const Vehicle truck = AddVehicle(scene, "car", map.truckPath, TruckSeconds);
     auto& car = truck.root.Add<CarController>();
     car.CarIdle = truck.AddLook("CarIdle", "truck");
     car.Cargoods = truck.AddLook("Cargoods", "truck_rear");
     car.Cargoods->Play("go_goods");
     car.CarGold = truck.AddLook("CarGold", "truck");
     car.rewardMark = AddRewardMark(truck.root, "rewardMark", {0.3f, 2}, "ui/icons/coin_sack");
+    car.objectBackDisble = {AddExhaust(truck.root)};
     car.particle = AddBurst(truck.root, "particle", {0.3f, 1}, Effects::Sparkles());
     truck.root.Add<Collider>(
         Shape::Polygon({{-1.2f, -0.2f}, {-0.3f, -0.6f}, {1.25f, 0.2f}, {1.25f, 1}, {0.4f, 1.4f}, {-1, 0.9f}}), true);
@@ -91,7 +100,7 @@ Object& AddTruck(Object& scene, const FarmMap& map) {
 
 ShipController& AddShip(Object& scene, const FarmMap& map, Object& harbor) {
     // The name is part of the ship's keys in the save.
-    const Vehicle vehicle = AddVehicle(scene, "Ship", map.shipPath, ShipSeconds, Ease::InOutSine);
+    const Vehicle vehicle = AddVehicle(scene, "Ship", map.shipPath, ShipSeconds);
     auto& ship = vehicle.root.Add<ShipController>();
     ship.objShipGo = vehicle.AddLook("objShipGo", "ship");
     ship.objShipBack = vehicle.AddLook("objShipBack", "ship_rear");
@@ -106,7 +115,7 @@ ShipController& AddShip(Object& scene, const FarmMap& map, Object& harbor) {
 }
 
 void AddCanoe(Object& scene, const FarmMap& map) {
-    const Vehicle vehicle = AddVehicle(scene, "Canoe", map.canoePath, CanoeSeconds, Ease::InOutSine);
+    const Vehicle vehicle = AddVehicle(scene, "Canoe", map.canoePath, CanoeSeconds);
     auto& canoe = vehicle.root.Add<CanoController>();
     canoe.path = vehicle.path;
     canoe.objGo = vehicle.AddLook("objGo", "canoe");
@@ -152,10 +161,9 @@ void AddMarket(Object& scene, const FarmMap& map) {
 
     auto& market = stall.root.Add<MarketManager>();
     market.timeOpenSell = {6, 9, 12, 15, 18, 21};
-    market.countDown = stall.root.Add<CountDownTime>();
-    market.countDown->hanldeEvent.Connect(&market, &MarketManager::EventCountDownTimeHandle);
+    market.countDown = CountDownTime::AddTo(market, &MarketManager::EventCountDownTimeHandle);
     market.objUnlock = stall.AddSprite("objUnlock", Sprite::Named("farm/fixed/market_goods")).Owner();
-    market.particleUnlock = {AddCelebration(stall.root, "particleUnlock", {0, 2})};
+    market.particleUnlock = {AddEffect(stall.root, "particleUnlock", {0, 2}, Effects::Confetti()).Owner()};
 
     Rig& keeper = stall.AddRig("objGranma", "granma");
     keeper.flipX = true;
@@ -174,7 +182,7 @@ void AddHarbor(Object& scene, const FarmMap& map) {
     manager.objOpen = quay.AddSprite("objOpen", Sprite::Named(fixture.sprite)).Owner();
     // Over the hut, where the ship does not reach: the pointing hand lets only the screen's centre be tapped.
     manager.harbor = quay.root.AddChild("view", {1.4f, 2.2f});
-    manager.partical = {AddCelebration(*manager.harbor, "partical", {})};
+    manager.partical = {AddEffect(*manager.harbor, "partical", {}, Effects::Confetti()).Owner()};
     manager.shipController = AddShip(scene, map, *manager.harbor);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "minigames/BackdropLayer.h"
 #include "minigames/HintHand.h"
+#include "scenes/theme/Effects.h"
 #include "scenes/theme/Style.h"
 
 namespace {
@@ -170,13 +171,6 @@ void AddCaption(Object& parent, const std::string& english, Vec2 at, float width
     WorldText& rule = bubble.Owner().AddChild("rule").Add<WorldText>(Translate(english), TextStyle{.size = 44});
     rule.color = Palette::Ink;
     rule.sortingOrder = order + 1;
-}
-
-ParticleSystem& AddEffect(Object& parent, std::string name, Vec2 at, ParticleSettings settings) {
-    ParticleSystem& effect = parent.AddChild(std::move(name), at).Add<ParticleSystem>(std::move(settings));
-    effect.sortingLayer = SortingLayer::Foreground;
-    effect.Owner().SetActive(false);
-    return effect;
 }
 
 ParticleSystem& AddHearts(Object& parent, std::string name, Vec2 at) {

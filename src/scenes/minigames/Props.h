@@ -45,7 +45,6 @@ void AddCaption(Object& parent, const std::string& english, Vec2 at, float width
 
 // Effects. Each starts switched off, and plays when its object is switched on.
 
-ParticleSystem& AddEffect(Object& parent, std::string name, Vec2 at, ParticleSettings settings);
 /// Hearts that keep rising.
 ParticleSystem& AddHearts(Object& parent, std::string name, Vec2 at);
 constexpr Color DustColor = Color::Hex(0xf3e3bd);

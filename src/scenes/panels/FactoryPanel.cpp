@@ -6,6 +6,7 @@
 #include "scenes/theme/Theme.h"
 #include "ui/panels/FactorySlots.h"
 #include "ui/panels/UIFactory.h"
+#include "ui/shell/DoubleTapGuard.h"
 
 using namespace Theme;
 
@@ -31,7 +32,7 @@ void AddSpeedUps(MainProduct& main) {
                                   Docked(Anchor::Right, {}, ButtonSize))
                         .Owner();
     Icon(video, "Video", "ui/icons/video", At({-20, 4}, {42, 42}));
-    main.imgIconSpeedUp = Icon(video, "imgIconSpeedUp", "", At({23, 4}, {38, 38}));
+    main.imgIconSpeedUp = Icon(video, "imgIconSpeedUp", {}, At({23, 4}, {38, 38}));
 }
 
 MainProduct& AddMainProduct(Object& bar) {
@@ -40,15 +41,14 @@ MainProduct& AddMainProduct(Object& bar) {
     AddDropZone(root, {MainSize.x - 40, MainSize.y});
 
     Object& card = Picture(root, "Card", "ui/card_selected", Docked(Anchor::Left, {}, Vec2{MainSize.y})).Owner();
-    main.imgIcon = Icon(card, "imgIcon", "", Sized({86, 86}));
+    main.imgIcon = Icon(card, "imgIcon", {}, Sized({86, 86}));
     main.txtX6FeedPet =
         Value(card, "txtX6FeedPet", Docked(Anchor::BottomRight, {-6, 4}, {44, 30}), Outlined.Sized(24)).Owner();
     main.txtX6FeedPet->Get<Label>().SetText("x6");
     main.txtEmpty = Text(card, "txtEmpty", "Empty", Filling(Margins::All(8)), Note.Sized(24));
-    Text(main.txtEmpty->Owner(), "Hint", "Drag a recipe here to make it", At({168, 0}, {206, 96}),
-         Theme::Regular.Wrapped());
+    Text(main.txtEmpty->Owner(), "Hint", "Drag a recipe here to make it", At({168, 0}, {206, 96}), Regular.Wrapped());
 
-    main.txtTime = Value(root, "txtTime", Docked(Anchor::TopRight, {}, {218, 44}), Theme::Subtitle);
+    main.txtTime = Value(root, "txtTime", Docked(Anchor::TopRight, {}, {218, 44}), Subtitle);
     AddSpeedUps(main);
     return main;
 }
@@ -62,11 +62,11 @@ SmallProduct& AddSmallProduct(Object& bar, int id) {
     SmallProduct& slot = root.Add<SmallProduct>();
     slot.id = id;
     AddDropZone(root, {SlotSize.x / 2, SlotSize.y});
-    slot.iconProduct = Icon(root, "iconProduct", "", Sized({74, 74}));
-    slot.emptyText = Text(root, "emptyText", "Empty", Filling(Margins::All(4)), Theme::Regular.Sized(20));
+    slot.iconProduct = Icon(root, "iconProduct", {}, Sized({74, 74}));
+    slot.emptyText = Text(root, "emptyText", "Empty", Filling(Margins::All(4)), Regular.Sized(20));
 
     const Handler unlock{"unlockBtn", &slot, [&slot] { slot.Unlock(); }};
-    slot.unlockBtn = PictureButton(root, unlock, "ui/button_green", Filling()).Owner();
+    slot.unlockBtn = DoubleTapGuard::Protect(PictureButton(root, unlock, "ui/button_green", Filling())).Owner();
     Icon(*slot.unlockBtn, "Lock", "ui/icons/lock", At({0, 22}, {40, 40}));
     slot.txtDiamond =
         PriceTag(*slot.unlockBtn, "txtDiamond", "ui/icons/diamond", At({0, -17}, {80, 32}), Outlined).value;

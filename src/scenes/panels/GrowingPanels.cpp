@@ -6,6 +6,7 @@
 #include "ui/panels/UiCountDown.h"
 #include "ui/panels/UiExpand.h"
 #include "ui/panels/UiNotEnough.h"
+#include "ui/shell/DoubleTapGuard.h"
 
 using namespace Theme;
 
@@ -35,7 +36,8 @@ UiExpand& BuildCostPopup(Object& layer, const std::vector<std::string>& material
     Object& costs = Row(window, "itemNeeds", At({0, -24}, {width, CostSize.y}), CostGap);
     for (std::size_t row = 0; row <= materials.size(); ++row)
         panel.itemNeeds.emplace_back(AddCost(costs, Sized(CostSize)));
-    TextButton(window, On<&UiExpand::Btn_Expand_Click>(panel), look.action, At(Anchor::Bottom, {0, 72}, {260, 72}));
+    DoubleTapGuard::Protect(TextButton(window, On<&UiExpand::Btn_Expand_Click>(panel), look.action,
+                                       At(Anchor::Bottom, {0, 72}, {260, 72})));
     return panel;
 }
 
@@ -45,8 +47,8 @@ ItemExpand& BuildItemExpand(Object& root) {
     UiRect::Of(root).SetSize(CostSize);
     root.Add<Image>(Sprite::Named("ui/card"));
     auto& cost = root.Add<ItemExpand>();
-    cost.icon = Icon(root, "icon", "", At({0, 56}, {96, 96}));
-    cost.txtCount = Value(root, "txtCount", At({0, -14}, {164, 38}), Theme::Subtitle);
+    cost.icon = Icon(root, "icon", {}, At({0, 56}, {96, 96}));
+    cost.txtCount = Value(root, "txtCount", At({0, -14}, {164, 38}), Subtitle);
     cost.tick = Icon(root, "tick", "ui/icons/check", At({0, -74}, {58, 58})).Owner();
     const PricedButton buy = PriceButton(root, On<&ItemExpand::Btn_Diamond_Click>(cost), "txtDiamond",
                                          "ui/icons/diamond", At({0, -74}, {144, 64}), Hue::Blue);
@@ -65,9 +67,9 @@ UiCountDown& BuildUiCountDown(Object& layer) {
     Icon(bubble, "Tail", "ui/bubble_tail", At(Anchor::Top, {0, 6}, {48, 32})).Owner().SetLocalRotation(180);
 
     Object& card = Card(bubble, "Card", Docked(Anchor::Left, {16, 1}, {100, 100})).Owner();
-    panel.icon = Icon(card, "icon", "", Filling(Margins::All(6)));
+    panel.icon = Icon(card, "icon", {}, Filling(Margins::All(6)));
     panel.spGoldMine = Sprite::Named("icons/shop/gold_mine");
-    panel.txtName = Value(bubble, "txtName", Docked(Anchor::Left, {130, 26}, {264, 40}), Theme::Subtitle);
+    panel.txtName = Value(bubble, "txtName", Docked(Anchor::Left, {130, 26}, {264, 40}), Subtitle);
     panel.fill = ProgressBar(bubble, "fill", Docked(Anchor::Left, {130, -22}, {264, 42}));
     panel.txtTime = Value(*panel.fill->Owner().Parent(), "txtTime", Filling(), Outlined.Sized(24));
 
@@ -99,8 +101,8 @@ UiExpand& BuildUiGoldMine(Object& layer, const GameConfig& config) {
 UiNotEnough& BuildUiNotEnough(Object& layer) {
     auto& panel = AddPanel<UiNotEnough>(layer);
     Object& window = Popup(panel, "Not enough", {580, 350}, On<&UiNotEnough::Hide>(panel)).window;
-    panel.itemExpand = AddCost(window, Docked(Anchor::Left, {46, -12}, CostSize));
-    panel.txtName = Value(window, "txtName", At({100, 80}, {290, 44}), Theme::Subtitle.Sized(34));
+    panel.itemExpand = {AddCost(window, Docked(Anchor::Left, {46, -12}, CostSize))};
+    panel.txtName = Value(window, "txtName", At({100, 80}, {290, 44}), Subtitle.Sized(34));
     Text(window, "Explanation", "Buy it with diamonds, or watch a video to get one.", At({100, 6}, {290, 100}),
          Regular.Sized(22).Wrapped());
     TextButton(window, On<&UiNotEnough::Btn_BuyAds_Click>(panel), "Free", At({100, -90}, {220, 72}), Hue::Green,

@@ -3,6 +3,7 @@
 #include "ui/panels/ItemMarket.h"
 #include "ui/panels/UiMarket.h"
 #include "ui/shell/ButtonTab.h"
+#include "ui/shell/DoubleTapGuard.h"
 
 using namespace Theme;
 
@@ -29,6 +30,7 @@ Object& AddFace(Object& slot, std::string name, std::string_view card, const Han
 void AddGoods(ItemMarket& item) {
     Object& face = AddFace(*item.objActive, "objBuy", "ui/card", On<&ItemMarket::OnItem_Click>(item));
     item.objBuy = face;
+    DoubleTapGuard::Protect(face.Get<Button>());
     item.iconProduct = Icon(face, "iconProduct", {}, At({0, 26}, {96, 96}));
     item.spCoin = Sprite::Named("ui/icons/coin_pile");
 
@@ -71,7 +73,7 @@ void AddTimeStrip(UiMarket& panel, Object& window) {
     panel.txtDesTime =
         Value(strip, "txtDesTime", Docked(Anchor::Left, {82, 0}, {400, 44}), Regular.Aligned(Anchor::Left));
     panel.txtTime =
-        Value(strip, "txtTime", Docked(Anchor::Right, {-196, 0}, {210, 48}), Theme::Subtitle.Aligned(Anchor::Right));
+        Value(strip, "txtTime", Docked(Anchor::Right, {-196, 0}, {210, 48}), Subtitle.Aligned(Anchor::Right));
     panel.txtDiamond = PriceButton(strip, On<&UiMarket::Btn_SpeedUp_Click>(panel), "txtDiamond", "ui/icons/diamond",
                                    Docked(Anchor::Right, {-6, 0}, {170, 62}), Hue::Blue)
                            .price;

@@ -6,6 +6,7 @@
 #include "ui/panels/UiHarbor.h"
 #include "ui/panels/UiOrder.h"
 #include "ui/shell/ButtonController.h"
+#include "ui/shell/DoubleTapGuard.h"
 
 using namespace Theme;
 
@@ -55,10 +56,12 @@ OrderDetails AddDetails(Object& side, const Handler& onSend, const Handler& onDe
 
     Object& reward = Group(side, "Reward", Docked(Anchor::Bottom, {0, 77}, {464, 46}));
     Text(reward, "Caption", "Reward", Docked(Anchor::Left, {6, 0}, {170, 40}), Regular.Aligned(Anchor::Left));
-    details.reward = AddReward(reward, At({20, 0}, {140, 44}), At({160, 0}, {130, 44}), Theme::Subtitle);
+    details.reward = AddReward(reward, At({20, 0}, {140, 44}), At({160, 0}, {130, 44}), Subtitle);
 
-    TextButton(side, onDelete, {}, Docked(Anchor::BottomLeft, {}, {104, 72}), Hue::Red, "ui/icons/trash");
-    Object& send = TextButton(side, onSend, "Send", Docked(Anchor::BottomRight, {}, {340, 72})).Owner();
+    DoubleTapGuard::Protect(
+        TextButton(side, onDelete, {}, Docked(Anchor::BottomLeft, {}, {104, 72}), Hue::Red, "ui/icons/trash"));
+    Object& send =
+        DoubleTapGuard::Protect(TextButton(side, onSend, "Send", Docked(Anchor::BottomRight, {}, {340, 72}))).Owner();
     details.btnFaild = TextButton(send, {"btnFaild", onSend.owner, onSend.call}, "Send", Filling(), Hue::Grey).Owner();
     // It shrinks with the button under it, which would otherwise show around it.
     details.btnFaild->Get<ButtonController>().childScale = send;
@@ -109,7 +112,6 @@ void AddCoolDown(UiHarbor& panel, Object& window) {
     Icon(card, "Icon", "ui/icons/hourglass", At({0, 140}, {130, 130})).Owner().Add<Animator>("animators/prize");
     Text(card, "Caption", "The next order arrives in", At({0, 36}, {420, 40}));
     panel.txtTimeDelete = Value(card, "txtTimeDelete", At({0, -16}, {420, 56}), Regular.Sized(42));
-    // Clear of where the send and delete buttons are, so that a double tap on one cannot reach the other.
     panel.txtDiamondDelete = PriceButton(card, On<&UiHarbor::Btn_SpeedUpDelete_Click>(panel), "txtDiamondDelete",
                                          "ui/icons/diamond", At({0, -104}, {220, 72}), Hue::Blue)
                                  .price;
@@ -141,8 +143,8 @@ UiOrder& BuildUiOrder(Object& layer) {
 
     Object& side = Group(window, "Order", OrderDetailSpot());
     Icon(side, "Truck", "ui/icons/truck", Docked(Anchor::TopLeft, {6, 10}, {68, 68}));
-    panel.txtNameOrder = Value(side, "txtNameOrder", Docked(Anchor::TopLeft, {86, -2}, {360, 48}),
-                               Theme::Subtitle.Aligned(Anchor::Left));
+    panel.txtNameOrder =
+        Value(side, "txtNameOrder", Docked(Anchor::TopLeft, {86, -2}, {360, 48}), Subtitle.Aligned(Anchor::Left));
     panel.details = AddDetails(side, On<&UiOrder::Btn_Send_Click>(panel), On<&UiOrder::Btn_DeleteOrder_Click>(panel));
     return panel;
 }
@@ -157,8 +159,7 @@ UiHarbor& BuildUiHarbor(Object& layer) {
     Object& side = Group(window, "objActive", OrderDetailSpot());
     panel.objActive = side;
     Icon(side, "Anchor", "ui/icons/anchor", Docked(Anchor::TopLeft, {6, 0}, {50, 50}));
-    Text(side, "Caption", "Voyage", Docked(Anchor::TopLeft, {66, -2}, {190, 48}),
-         Theme::Subtitle.Aligned(Anchor::Left));
+    Text(side, "Caption", "Voyage", Docked(Anchor::TopLeft, {66, -2}, {190, 48}), Subtitle.Aligned(Anchor::Left));
     panel.txtTimeSend =
         PriceTag(side, "txtTimeSend", "ui/icons/clock", Docked(Anchor::TopRight, {-6, -5}, {190, 42}), Regular).value;
     panel.details = AddDetails(side, On<&UiHarbor::Btn_Send_Click>(panel), On<&UiHarbor::Btn_DeleteOrder_Click>(panel));

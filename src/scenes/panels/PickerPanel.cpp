@@ -20,7 +20,7 @@ void BuildRequirementRow(Object& root) {
     Sized(RequirementSize)(UiRect::Of(root));
     auto& row = root.Add<ItemShowRequirement>();
     Card(root, "Card", Filling());
-    row.icon = Icon(root, "icon", "", At({0, 14}, {62, 62}));
+    row.icon = Icon(root, "icon", {}, At({0, 14}, {62, 62}));
     row.txtCount = Value(root, "txtCount", At({0, -32}, {88, 28}));
     row.color = Palette::Ink;
     row.colorNot = Palette::Red;
@@ -33,7 +33,7 @@ ItemDrag& AddEntry(Object& bubble, int column) {
     auto& entry = root.Add<ItemDrag>();
     // The whole entry is its info button: a tap asks, and a drag takes.
     Object& card = PictureButton(root, On<&ItemDrag::Btn_Info_Click>(entry), "ui/card", Filling()).Owner();
-    entry.icon = Icon(card, "icon", "", At({0, 4}, {90, 90}));
+    entry.icon = Icon(card, "icon", {}, At({0, 4}, {90, 90}));
     entry.objInfo = Icon(card, "objInfo", "ui/icons/info", Docked(Anchor::TopLeft, {1, -1}, {28, 28})).Owner();
     entry.objCount = Picture(card, "objCount", "ui/pill", Docked(Anchor::BottomRight, {3, -5}, {56, 32})).Owner();
     entry.txtCount = Value(*entry.objCount, "txtCount", Filling(Margins::Sides(5, 0)), Regular.Sized(21));
@@ -51,7 +51,7 @@ ToggleSuggestions& AddPageControl(Object& bubble) {
     pages.btnNext = RoundButton(root, next, "ui/icons/arrow_right", Docked(Anchor::Top, {}, {76, 76})).Owner();
     Object& pill = Picture(root, "Pill", "ui/pill", Docked(Anchor::Bottom, {}, {84, 28})).Owner();
     Object& dots = Row(pill, "toggles", Filling(), 0);
-    for (int page = 0; page < MostPages; ++page) pages.toggles.emplace_back(Icon(dots, "Dot", "", Sized({22, 22})));
+    for (int page = 0; page < MostPages; ++page) pages.toggles.emplace_back(Icon(dots, "Dot", {}, Sized({22, 22})));
     return pages;
 }
 

@@ -25,7 +25,7 @@ void BuildRow(Object& root) {
     ItemShop& row = root.Add<ItemShop>();
     Image& picture = Card(root, "dragRectTranform", Filling());
     Object& card = picture.Owner();
-    row.icon = Icon(card, "icon", "", At({0, -4}, {134, 116}));
+    row.icon = Icon(card, "icon", {}, At({0, -4}, {134, 116}));
 
     row.objUnLock = Group(card, "objUnLock");
     row.txtPrice = PriceTag(*row.objUnLock, "txtPrice", "ui/icons/coin", At(Anchor::BottomLeft, {52, 28}, {100, 28}),

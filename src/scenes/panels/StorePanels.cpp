@@ -8,6 +8,7 @@
 #include "ui/panels/UISiloStorage.h"
 #include "ui/panels/UiUpgradeSiloStorage.h"
 #include "ui/shell/ButtonTab.h"
+#include "ui/shell/DoubleTapGuard.h"
 #include "ui/shell/FillProgressBar.h"
 
 using namespace Theme;
@@ -37,7 +38,6 @@ Sprite PictureOf(ObjectMouseDown store) {
     return Sprite::Named(store == ObjectMouseDown::Silo ? "farm/fixed/silo" : "farm/fixed/storage");
 }
 
-/// Each tab is named after its family of goods.
 Object& AddTabs(Object& window, std::string name, TypeTab store, const StoreTab (&tabs)[4]) {
     Object& strip = TabStrip(window);
     strip.name = std::move(name);
@@ -87,8 +87,7 @@ void AddGoods(UISiloStorage& panel, Object& window) {
     Text(*panel.objEmpty, "Caption", "Empty", At({0, -60}, {300, 40}), Regular.Sized(30));
 }
 
-/// The store itself, over the button that upgrades it. No button of the upgrade popup may lie where this one does, or a
-/// double tap would press it.
+/// The store itself, over the button that upgrades it.
 Image& AddUpgradeColumn(UISiloStorage& panel, Object& window) {
     Object& column = Card(window, "buttUpgrade", SideSpot()).Owner();
     panel.buttUpgrade = column;
@@ -146,7 +145,7 @@ UiUpgradeSiloStorage& BuildUiUpgradeSiloStorage(Object& layer) {
     panel.txtCountUpgrade = Value(panel.fillProgress->Owner(), "txtCountUpgrade", Filling(), Outlined);
     panel.tfConten = Row(offer, "tfConten", Filling({0, 62, 0, 90}), 14);
     panel.itemNeed = {"ItemExpand", BuildItemExpand};
-    TextButton(offer, On<&UiUpgradeSiloStorage::Btn_Upgrade_Click>(panel), "Upgrade",
-               Docked(Anchor::Bottom, {}, {270, 76}), Hue::Green, "ui/icons/arrow_up");
+    DoubleTapGuard::Protect(TextButton(offer, On<&UiUpgradeSiloStorage::Btn_Upgrade_Click>(panel), "Upgrade",
+                                       Docked(Anchor::Bottom, {}, {270, 76}), Hue::Green, "ui/icons/arrow_up"));
     return panel;
 }

@@ -1,5 +1,6 @@
 #include "scenes/theme/Effects.h"
 
+#include "engine/scene/Object.h"
 #include "scenes/theme/Style.h"
 
 namespace Effects {
@@ -82,3 +83,10 @@ ParticleSettings Glitter() {
 }
 
 }  // namespace Effects
+
+ParticleSystem& AddEffect(Object& parent, std::string name, Vec2 at, ParticleSettings settings) {
+    ParticleSystem& effect = parent.AddChild(std::move(name), at).Add<ParticleSystem>(std::move(settings));
+    effect.sortingLayer = SortingLayer::Foreground;
+    effect.Owner().SetActive(false);
+    return effect;
+}

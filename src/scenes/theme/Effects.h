@@ -18,3 +18,6 @@ ParticleSettings Debris(std::string_view sprite);
 ParticleSettings Glitter();
 
 }  // namespace Effects
+
+/// In front of all that stands. It starts switched off, and plays when its object is switched on.
+ParticleSystem& AddEffect(Object& parent, std::string name, Vec2 at, ParticleSettings settings);

@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "ui/shell/ButtonController.h"
 #include "ui/shell/ButtonTab.h"
+#include "ui/shell/DoubleTapGuard.h"
 #include "ui/shell/LanguagesText.h"
 #include "ui/shell/PointingHand.h"
 
@@ -202,7 +203,7 @@ Button& RoundButton(Object& parent, const Handler& handler, std::string_view ico
 
 PricedButton PriceButton(Object& parent, const Handler& handler, std::string priceName, std::string_view icon,
                          const Spot& spot, Hue hue) {
-    Button& button = PictureButton(parent, handler, LookOf(hue).button, spot);
+    Button& button = DoubleTapGuard::Protect(PictureButton(parent, handler, LookOf(hue).button, spot));
     return {button,
             PriceTag(button.Owner(), std::move(priceName), icon, Filling({12, 9, 12, 17}), CaptionLook(hue)).value};
 }

@@ -105,7 +105,7 @@ struct PricedButton {
     Button& button;
     Label& price;
 };
-/// A button that shows a price, in a label called `priceName`.
+/// A button that shows a price, in a label called `priceName`. It has a `DoubleTapGuard`.
 PricedButton PriceButton(Object& parent, const Handler& handler, std::string priceName, std::string_view icon,
                          const Spot& spot, Hue hue = Hue::Green);
 

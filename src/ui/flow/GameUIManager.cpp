@@ -210,6 +210,6 @@ void GameUIManager::EnterMiniGame() {
     uiCoin->Hide();
     cameraMain->SetEnabled(false);
     cameraMinigame->SetEnabled(true);
-    HideAllPopup();
+    HideFarmPopups();
     PostEvent(EventID::OnCompleteLoadMain);
 }

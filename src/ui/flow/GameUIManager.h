@@ -110,6 +110,8 @@ private:
 
     // ---- The router
 
+    /// Also the two that `HideAllPopup` leaves, which would go on charging for a farm that is gone.
+    void HideFarmPopups();
     void OnClickObjectHanlde(const MessageObject& msg);
     void OpenGrower(const MessageObject& msg);
     void OpenCage(const MessageObject& msg);

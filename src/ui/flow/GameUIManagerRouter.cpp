@@ -63,6 +63,12 @@ void GameUIManager::HideAllPopup() {
     uIAchievement->Hide();
 }
 
+void GameUIManager::HideFarmPopups() {
+    HideAllPopup();
+    uiGoldMine->Hide();
+    uIUpgradeSiloStorage->Hide();
+}
+
 void GameUIManager::ShowShopBar(bool isShown) { isShown ? uiShop->Show() : uiShop->uIAnimation->Hide(); }
 
 void GameUIManager::OnClickObjectHanlde(const MessageObject& msg) {

@@ -8,6 +8,7 @@
 #include "farm/world/ObjFollow.h"
 #include "framework/helpers/Util.h"
 #include "services/ads/AdsManager.h"
+#include "ui/panels/SpeedUpOffer.h"
 #include "ui/shell/Payment.h"
 
 namespace {
@@ -51,9 +52,8 @@ void MainProduct::OnShowUIFactoryHandle(const MessageFactory& message) {
     txtX6FeedPet->SetActive(isBusy && product->tabName == TabName::FoodPet);
     if (!isBusy) return;
 
-    OnSendTimeFactoryHandle(message.time);
-    diamond_ = DataManager::GameConfig()->GetDiamondTime(message.time);
-    txtDiamond->SetText(std::to_string(diamond_));
+    secondsLeft_ = message.time;
+    diamond_ = ShowSpeedUpOffer(message.time, *txtTime, *txtDiamond);
 }
 
 void MainProduct::OnSendTimeFactoryHandle(int seconds) {

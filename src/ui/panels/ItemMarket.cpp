@@ -4,7 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "farm/production/MarketManager.h"
-#include "framework/events/Messages.h"
+#include "farm/production/StoreManager.h"
+#include "framework/events/EventDispatcherExtension.h"
 #include "framework/helpers/Saturating.h"
 #include "framework/helpers/Util.h"
 #include "ui/shell/CoinManager.h"
@@ -69,16 +70,12 @@ void ItemMarket::Buy() {
     if (!Payment::CanPayCoins(ValueOf(product), "Not enough coin!")) return;
 
     const int count = dataMarket_->countProduct();
-    const auto take = [&] {
+    StoreManager::Admit(product, count, [&] {
         CoinManager::AddCoin(-ValueOf(product));
         product.AddTotal(count);
         dataMarket_->SetIsSold(true);
         ReLoad();
-    };
-    PostEvent(EventID::OnAddProduct,
-              MessagerAddProduct{.data = &product, .cropYields = count, .onDone = take, .onFail = [] {
-                                     UIToast::Show("The warehouse is full!");
-                                 }});
+    });
 }
 
 void ItemMarket::Claim() {

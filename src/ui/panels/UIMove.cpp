@@ -2,13 +2,13 @@
 
 #include "data/Tutorial.h"
 #include "farm/world/Building.h"
+#include "farm/world/CameraCue.h"
 #include "farm/world/GridBuildingSystem.h"
-#include "framework/events/Messages.h"
 
 void UIMove::Show() {
     Panel::Show();
     if (const Building* building = GridBuildingSystem::TempBuilding()) {
-        PostEvent(EventID::OnClickObject, MessageObject{.pos = building->Owner().Position()});
+        CameraCue::PanTo(building->Owner().Position());
     }
     Tutorial::Advance(TutorialStep::BuildHenhouse, 2, 3);
     Tutorial::Advance(TutorialStep::BuildLand, 2, 3);

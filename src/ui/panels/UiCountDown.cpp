@@ -5,9 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTweens.h"
-#include "framework/helpers/Util.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "ui/panels/SpeedUpOffer.h"
 #include "ui/shell/Payment.h"
 
 void UiCountDown::Show(std::string key, const ProductData* data, int timecount, std::string_view nameCage) {
@@ -61,9 +61,7 @@ void UiCountDown::Open(std::string key, int time, int timecount) {
 void UiCountDown::ShowTime(int secondsLeft) {
     constexpr float FillSeconds = 0.1f;
     timeLife_ = secondsLeft;
-    diamond_ = DataManager::GameConfig()->GetDiamondTime(secondsLeft);
-    txtTime->SetText(Util::ConvertTime(secondsLeft));
-    txtDiamond->SetText(std::to_string(diamond_));
+    diamond_ = ShowSpeedUpOffer(secondsLeft, *txtTime, *txtDiamond);
     const float shareLeft = time_ > 0 ? static_cast<float>(secondsLeft) / static_cast<float>(time_) : 0;
     UiTweens::Fill(*fill, Clamp01(1 - shareLeft), FillSeconds);
 }

@@ -17,10 +17,12 @@ void UiExpand::Show(const MessageObject& msg) {
         itemNeeds.at(index + 1)->FillData(DataManager::ProductAsset()->Named(nameItem[index]), numMaterial);
 }
 
+void UiExpand::Refresh() {
+    for (ItemExpand* row : itemNeeds) row->Refresh();
+}
+
 void UiExpand::Btn_Expand_Click() {
     constexpr float ToastSeconds = 1;
-    // The mine's popup stays open under the video offer, which may have paid out since.
-    for (ItemExpand* row : itemNeeds) row->Refresh();
     if (!std::ranges::all_of(itemNeeds, [](const ItemExpand* row) { return row->isNough(); })) {
         PostEvent(EventID::OnShowVideoReward);
         UIToast::Show("Not enought materal!", {}, ToastType::Notification, ToastSeconds);

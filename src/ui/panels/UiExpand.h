@@ -16,6 +16,8 @@ public:
     std::vector<std::string> nameItem;
 
     void Show(const MessageObject& msg);
+    /// Shows the present balance and stock.
+    void Refresh();
     void Btn_Expand_Click();
 
 private:

@@ -5,6 +5,7 @@
 #include "farm/production/HarborManager.h"
 #include "framework/helpers/Util.h"
 #include "ui/panels/ItemOrderHarbor.h"
+#include "ui/panels/SpeedUpOffer.h"
 #include "ui/shell/GameShell.h"
 #include "ui/shell/Payment.h"
 
@@ -36,9 +37,7 @@ void UiHarbor::FillSlots() {
 
 void UiHarbor::ShowShipTime(int seconds) {
     objTimeSend->SetActive(seconds > 0);
-    diamondSend_ = DataManager::GameConfig()->GetDiamondTime(seconds);
-    txtTime->SetText(Util::ConvertTime(seconds));
-    txtDiamond->SetText(std::to_string(diamondSend_));
+    diamondSend_ = ShowSpeedUpOffer(seconds, *txtTime, *txtDiamond);
 }
 
 void UiHarbor::ShowCoolDown() {
@@ -46,9 +45,7 @@ void UiHarbor::ShowCoolDown() {
     const int seconds = itemOrderHarbor_->timeCount();
     objDelete->SetActive(seconds > 0);
     objActive->SetActive(seconds == 0);
-    diamondDelete_ = DataManager::GameConfig()->GetDiamondTime(seconds);
-    txtTimeDelete->SetText(Util::ConvertTime(seconds));
-    txtDiamondDelete->SetText(std::to_string(diamondDelete_));
+    diamondDelete_ = ShowSpeedUpOffer(seconds, *txtTimeDelete, *txtDiamondDelete);
 }
 
 void UiHarbor::OnItemOrderHarborClickHandle(ItemOrderHarbor& slot) {

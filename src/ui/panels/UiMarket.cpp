@@ -1,20 +1,13 @@
 #include "ui/panels/UiMarket.h"
 
 #include "data/DataManager.h"
-#include "engine/time/Time.h"
 #include "engine/ui/Label.h"
 #include "farm/production/MarketManager.h"
 #include "framework/events/Messages.h"
 #include "framework/helpers/Util.h"
 #include "ui/panels/ItemMarket.h"
+#include "ui/panels/SpeedUpOffer.h"
 #include "ui/shell/Payment.h"
-
-namespace {
-
-/// For so long after the panel opens, and after a purchase, a tap on the diamond button is the end of a double tap.
-constexpr double DoubleTapSeconds = 0.35;
-
-}  // namespace
 
 void UiMarket::Enabled() {
     Listen(EventID::OnUnlockSlotMarket, &UiMarket::ShowTab);
@@ -26,7 +19,6 @@ void UiMarket::Enabled() {
 }
 
 void UiMarket::Show(TabName tabName) {
-    nextSpeedUpTime_ = Time::Now() + DoubleTapSeconds;
     // By the time the animation starts, the market has answered the event that opened this panel.
     uIAnimation->Show([tabName] { PostEvent(EventID::OnClickButtonTab, MessagerTab{.tabName = tabName}); }, {}, false);
 }
@@ -72,15 +64,10 @@ void UiMarket::LoadEmpty() {
 }
 
 void UiMarket::OnCountDownTimeMarketHandle(int seconds) {
-    if (isBuy_) return;
-    diamondSale_ = DataManager::GameConfig()->GetDiamondTime(seconds);
-    txtDiamond->SetText(std::to_string(diamondSale_));
-    txtTime->SetText(Util::ConvertTime(seconds));
+    if (!isBuy_) diamondSale_ = ShowSpeedUpOffer(seconds, *txtTime, *txtDiamond);
 }
 
 void UiMarket::Btn_SpeedUp_Click() {
-    if (Time::Now() < nextSpeedUpTime_) return;
     if (!Payment::PayDiamonds(isBuy_ ? diamondSpeedBuy : diamondSale_, "Not enough diamond!")) return;
-    nextSpeedUpTime_ = Time::Now() + DoubleTapSeconds;
     PostEvent(EventID::OnSpeedUpMarket, isBuy_);
 }

@@ -42,5 +42,4 @@ private:
 
     bool isBuy_ = true;
     int diamondSale_ = 0;
-    double nextSpeedUpTime_ = 0;
 };

@@ -10,13 +10,19 @@ void UiNotEnough::Show(const MessagerUiNotEnought& msg) {
     Panel::Show();
     product_ = msg.productData;
     txtName->SetText(product_->GetName());
-    itemExpand->FillData(*product_, msg.need);
+    DisableAllItem();
+    itemExpand.front()->Owner().SetActive(true);
+    itemExpand.front()->FillData(*product_, msg.need);
+}
+
+void UiNotEnough::DisableAllItem() {
+    for (ItemExpand* row : itemExpand) row->Owner().SetActive(false);
 }
 
 void UiNotEnough::Btn_BuyAds_Click() {
     const auto reward = [this, product = product_] {
         product->AddTotal(1);
-        itemExpand->Refresh();
+        itemExpand.front()->Refresh();
         Hide();
     };
     const auto logFailure = [name = product_->name] {

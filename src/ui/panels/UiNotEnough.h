@@ -9,9 +9,11 @@ class ItemExpand;
 class UiNotEnough : public Panel {
 public:
     Handle<Label> txtName;
-    Handle<ItemExpand> itemExpand;
+    /// Only the first is used.
+    std::vector<Handle<ItemExpand>> itemExpand;
 
     void Show(const MessagerUiNotEnought& msg);
+    void DisableAllItem();
     void Btn_BuyAds_Click();
 
 private:

@@ -24,13 +24,15 @@ std::vector<ProductData*> Seeds() {
 
 void ToggleSuggestions::FillData(int count) {
     tempCount_ = std::min((count + PageSize - 1) / PageSize, static_cast<int>(toggles.size()));
-    for (int page = 0; Image * dot : toggles) dot->Owner().SetActive(page++ < tempCount_);
+    int page = 0;
+    for (Image* dot : toggles) dot->Owner().SetActive(page++ < tempCount_);
     btnNext->SetActive(tempCount_ > 1);
 }
 
 void ToggleSuggestions::SelectToggle(int index) {
     tempIndex_ = index;
-    for (int page = 0; Image * dot : toggles) dot->sprite = page++ == index ? spOn : spOff;
+    int page = 0;
+    for (Image* dot : toggles) dot->sprite = page++ == index ? spOn : spOff;
 }
 
 void ToggleSuggestions::Btn_Next_Click() {

@@ -15,6 +15,7 @@
 #include "minigames/rescue/Stonework.h"
 #include "scenes/minigames/Props.h"
 #include "scenes/minigames/rescue/Stage.h"
+#include "scenes/theme/Effects.h"
 
 namespace Rescue {
 
