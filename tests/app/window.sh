@@ -16,7 +16,8 @@ count() { od -An -v -tx4 -w4 "$folder/Xvfb_screen0" | grep -c "$1\$" || true; }
 # The top bar's cream, and far more plain grass than the title picture has.
 shows_farm() { (($(count 8ccb44) > 150000 && $(count fff6df) > 4000)); }
 
-SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null "$game" --variant Farm --size 1280x720 --save "$folder/save" &
+# D-Bus and the graphics driver keep memory at exit, so leaks are left to the tests that need no display.
+ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null "$game" --variant Farm --size 1280x720 --save "$folder/save" &
 pid=$!
 until shows_farm; do
     kill -0 $pid || { echo "The game ended before it drew the farm."; exit 1; }
