@@ -75,6 +75,7 @@ void GarbageController::OnViewCamTutorialHandle() {
 }
 
 void GarbageController::HandleDestroyObject(const ObjFollow& objFollow) {
+    if (polygon->IsEnabled()) return;
     objFollow.productData->AddTotal(-1);
     SetIsDestroy(true);
     StartRoutine(Clear());

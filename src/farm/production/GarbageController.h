@@ -30,6 +30,8 @@ public:
     void Init(std::string key, bool isLockMap);
     /// For when it has taken its cells.
     void LoadObjectInMap();
+    /// Uses up one of the icon's tool and starts the clearing, once `polygon` has been switched off.
+    void HandleDestroyObject(const ObjFollow& objFollow);
 
     bool isDestroy() const;
     void SetIsDestroy(bool value);
@@ -41,7 +43,6 @@ private:
     void FirstFrame() override;
     void OnViewCamTutorialHandle();
 
-    void HandleDestroyObject(const ObjFollow& objFollow);
     Routine Clear();
 
     std::string key_;

@@ -38,8 +38,9 @@ void MapLockController::OnExpandMapHandle(int id) {
     if (id != idMap_) return;
     PlayerPrefSave::UnLockMap(id, 1);
     Init(id);
-    for (const char* tool : {ProductName::Shovel, ProductName::Saw, ProductName::Hammer})
+    for (const char* tool : {ProductName::Shovel, ProductName::Saw, ProductName::Hammer}) {
         DataManager::ProductAsset()->SetBaseMaterial(tool, 1);
+    }
     fxOpen->Play();
     SoundManager::Play(Sounds::Shine);
     AnalyticsManager::LogEvent("unlock_map", {{"name", Owner().name}, {"level", PlayerPrefSave::Level()}});

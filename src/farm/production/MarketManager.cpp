@@ -82,7 +82,11 @@ void MarketManager::FirstFrame() {
     ShowStall();
 
     countDown->SetKey(TimerKey);
-    IsNotEmptySale() ? StartSale() : countDown->Clear();
+    if (IsNotEmptySale()) {
+        StartSale();
+    } else {
+        countDown->Clear();
+    }
 }
 
 void MarketManager::LoadMarketSell() {
@@ -117,7 +121,11 @@ void MarketManager::OnLoadProductSaleHandle(const ProductData& product) {
 }
 
 void MarketManager::OnSpeedUpMarketHandle(bool isBuy) {
-    isBuy ? DataManager::MarketAsset()->LoadNewProductBuy() : countDown->SpeedUp();
+    if (isBuy) {
+        DataManager::MarketAsset()->LoadNewProductBuy();
+    } else {
+        countDown->SpeedUp();
+    }
 }
 
 void MarketManager::OnClaimCoinMarketHandle() {

@@ -132,7 +132,8 @@ void AddAreasAndObstacles(Object& scene, const FarmMap& map) {
     std::vector<Handle<MapLockController>>& locks = manager.mapLockControllers;
     for (const MapArea& area : map.areas) locks.emplace_back(AddArea(manager.Owner(), area));
     for (std::size_t index = 0; index < locks.size(); ++index) {
-        for (const int required : map.areas[index].requirements)
+        for (const int required : map.areas[index].requirements) {
             locks[index]->mapRequiments.push_back(locks.at(static_cast<std::size_t>(required)));
+        }
     }
 }

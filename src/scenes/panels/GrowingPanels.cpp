@@ -34,8 +34,9 @@ UiExpand& BuildCostPopup(Object& layer, const std::vector<std::string>& material
     Text(window, "Explanation", look.explanation, Docked(Anchor::TopLeft, {192, -58}, {width - 244, 100}),
          Regular.Wrapped().Aligned(Anchor::Left));
     Object& costs = Row(window, "itemNeeds", At({0, -24}, {width, CostSize.y}), CostGap);
-    for (std::size_t row = 0; row <= materials.size(); ++row)
+    for (std::size_t row = 0; row <= materials.size(); ++row) {
         panel.itemNeeds.emplace_back(AddCost(costs, Sized(CostSize)));
+    }
     DoubleTapGuard::Protect(TextButton(window, On<&UiExpand::Btn_Expand_Click>(panel), look.action,
                                        At(Anchor::Bottom, {0, 72}, {260, 72})));
     return panel;

@@ -99,8 +99,9 @@ UiMarket& BuildUiMarket(Object& layer) {
 
     Object& shelf = Picture(popup.window, "Shelf", "ui/board", Docked(Anchor::Top, {0, -54}, {892, 380})).Owner();
     Object& slots = SlotGrid(shelf, "Slots", MarketSlotPlaces, StallSize, {12, 12});
-    for (int slot = 0; slot < MarketSlotPlaces.x * MarketSlotPlaces.y; ++slot)
+    for (int slot = 0; slot < MarketSlotPlaces.x * MarketSlotPlaces.y; ++slot) {
         panel.itemMarket.emplace_back(AddSlot(slots));
+    }
     panel.DisableAllItem();
     AddTimeStrip(panel, popup.window);
     return panel;

@@ -86,8 +86,9 @@ UiSuggestions& BuildUiSuggestions(Object& layer) {
     panel.bubble = bubble.Get<UiRect>();
     PopIn(bubble, *panel.uIAnimation);
     Icon(bubble, "Tail", "ui/bubble_tail", At(Anchor::Bottom, {0, -6}, {48, 32}));
-    for (int column = 0; column < ToggleSuggestions::PageSize; ++column)
+    for (int column = 0; column < ToggleSuggestions::PageSize; ++column) {
         panel.itemDrags.emplace_back(AddEntry(bubble, column));
+    }
     panel.do_list = AddPageControl(bubble);
     panel.btnClose = CornerClose(bubble, On<&UiSuggestions::Hide>(panel));
     AddRequirements(panel, bubble);

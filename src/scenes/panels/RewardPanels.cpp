@@ -91,8 +91,9 @@ void BuildItemAchievement(Object& root) {
         PriceTag(root, "txtExp", "ui/icons/star", Docked(Anchor::Right, {-236, 22}, {110, 38}), Regular).value;
     item.txtDiamond =
         PriceTag(root, "txtDiamond", "ui/icons/diamond", Docked(Anchor::Right, {-236, -20}, {110, 38}), Regular).value;
-    for (const Label* amount : {item.txtExp, item.txtDiamond})
+    for (const Label* amount : {item.txtExp, item.txtDiamond}) {
         amount->Owner().Parent()->Get<HorizontalLayout>().alignment = Anchor::Left;
+    }
 
     item.fillProgress = ProgressBar(root, "fillProgress", Docked(Anchor::Right, {-20, 0}, {204, 42}), Hue::Gold);
     item.objProgress = item.fillProgress->Owner().Parent();

@@ -23,7 +23,8 @@ void ItemMarket::ReLoad() {
     objLock->SetActive(!isOpen);
     objActive->SetActive(isOpen);
     txtGem->SetText(std::to_string(dataMarket_->gem));
-    if (isOpen) isBuy_ ? LoadBuy() : LoadSale();
+    if (!isOpen) return;
+    isBuy_ ? LoadBuy() : LoadSale();
 }
 
 void ItemMarket::LoadBuy() {
@@ -90,7 +91,8 @@ void ItemMarket::Claim() {
 }
 
 void ItemMarket::OnEmpty_Click() {
-    if (MarketManager::IsCompliteSale() && MarketManager::IsNotEmptySale())
+    if (MarketManager::IsCompliteSale() && MarketManager::IsNotEmptySale()) {
         return UIToast::Show("Please accept all sales!");
+    }
     PostEvent(EventID::OnAddProductMarket, dataMarket_);
 }

@@ -26,9 +26,11 @@ void OrderReward::Show(const OrderRow& order) const {
 
 void OrderDetails::Show(const OrderRow& order) const {
     reward.Show(order);
+    ObjectPool::CreatePool(itemNeed);
     ObjectPool::RecycleChild(*contentItemNeed);
-    for (const DataItemOrder& line : order.productNeeds)
+    for (const DataItemOrder& line : order.productNeeds) {
         ObjectPool::Spawn<ItemNeedOrder>(itemNeed, contentItemNeed).FillData(line);
+    }
     btnFaild->SetActive(!order.checkCompleteOrder());
 }
 

@@ -52,8 +52,9 @@ void UIAchievement::Show() {
     ObjectPool::CreatePool(itemAchievement);
     ObjectPool::RecycleChild(*content);
     txtCount->SetText(std::to_string(achievementDatas.size()));
-    for (AchievementData* data : achievementDatas)
+    for (AchievementData* data : achievementDatas) {
         ObjectPool::Spawn<ItemAchievement>(itemAchievement, content).FillData(*data);
+    }
     UiRect::Of(*content).SetAnchoredPosition({});
     AnalyticsManager::LogEvent("show_achiement", AnalyticsManager::LevelAndTime());
 }

@@ -13,8 +13,9 @@ void UiExpand::Show(const MessageObject& msg) {
     const bool isMine = typePopup == TypePopup::GoldMine;
     const int numMaterial = isMine ? config.numMaterialGoldmine : config.countMaterialMap();
     itemNeeds.front()->FillDataCoin(isMine ? config.goldMine : config.coinMap());
-    for (std::size_t index = 0; index < nameItem.size(); ++index)
+    for (std::size_t index = 0; index < nameItem.size(); ++index) {
         itemNeeds.at(index + 1)->FillData(DataManager::ProductAsset()->Named(nameItem[index]), numMaterial);
+    }
 }
 
 void UiExpand::Refresh() {

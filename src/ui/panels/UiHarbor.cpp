@@ -29,8 +29,9 @@ void UiHarbor::Show() {
 
 void UiHarbor::FillSlots() {
     for (OrderHarborData* order : DataManager::OrderHarborAsset()->list) {
-        if (order->index == contentOrder->ChildCount())
+        if (order->index == contentOrder->ChildCount()) {
             orderHarbor.Create(contentOrder).Get<ItemOrderHarbor>().ticked.Connect(this, &UiHarbor::ShowCoolDown);
+        }
         contentOrder->Child(order->index).Get<ItemOrderHarbor>().FillData(*order);
     }
 }

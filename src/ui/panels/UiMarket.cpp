@@ -24,8 +24,9 @@ void UiMarket::Show(TabName tabName) {
 }
 
 void UiMarket::OnClickButtonTabHandle(const MessagerTab& tab) {
-    if (tab.tabName == TabName::BuyMarket || tab.tabName == TabName::SaleMarket)
+    if (tab.tabName == TabName::BuyMarket || tab.tabName == TabName::SaleMarket) {
         ShowTab(tab.tabName == TabName::BuyMarket);
+    }
 }
 
 void UiMarket::ShowTab(bool isBuy) {

@@ -49,9 +49,11 @@ void UiOrder::Enabled() { Listen(EventID::OnItemOrderClick, &UiOrder::OnItemOrde
 void UiOrder::Show() {
     Panel::Show();
     if (Tutorial::IsAt(TutorialStep::SendOrder)) LendFirstOrder();
+    ObjectPool::CreatePool(itemOrder);
     ObjectPool::RecycleChild(*contentOrder);
-    for (OrderData* order : DataManager::OrderAsset()->list)
+    for (OrderData* order : DataManager::OrderAsset()->list) {
         ObjectPool::Spawn<ItemOrder>(itemOrder, contentOrder).FillData(*order);
+    }
     LoadFillBonus();
 
     // Only now, or the first order's selecting itself would count as the player's.
