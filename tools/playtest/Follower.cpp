@@ -33,6 +33,11 @@ void Follower::FollowTo(int step, int subStep) {
     FollowUntil([=] { return Tutorial::IsAt(static_cast<TutorialStep>(step), subStep); });
 }
 
+void Follower::FollowOnce() {
+    const Goal never = [] { return false; };
+    Perform(AwaitHand(never).value(), never);
+}
+
 void Follower::Stray(Vec2 pixel) {
     if (!driver_.IsPressing()) {
         const std::optional<Gesture> shown = AwaitHand(IsOver);
@@ -82,6 +87,7 @@ void Follower::Perform(const Gesture& gesture, const Goal& isReached) {
         driver_.MoveTo(gesture.to);
         return driver_.Release();
     }
+    driver_.Wait(readingSeconds);
     driver_.Press(gesture.from);
     for (int frame = 1; frame <= DragFrames && gesture.to != gesture.from; ++frame) {
         driver_.MoveTo(Lerp(gesture.from, gesture.to, static_cast<float>(frame) / DragFrames), 0);

@@ -14,10 +14,15 @@ class Follower {
 public:
     explicit Follower(Driver& driver);
 
+    /// How long it looks at each hand before it follows.
+    double readingSeconds = 0;
+
     /// Follows the hand to the end of the tutorial. Throws when the hand leads nowhere.
     void Finish();
     /// Stops as soon as the tutorial is at this place, with the finger down if that is in the middle of a drag.
     void FollowTo(int step, int subStep);
+    /// Makes the one gesture that the hand shows, in the tutorial or after it.
+    void FollowOnce();
     /// Starts the gesture that the hand shows, unless the finger is down already, but lets go at `pixel`.
     void Stray(Vec2 pixel);
 

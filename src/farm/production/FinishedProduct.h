@@ -26,6 +26,7 @@ public:
     std::vector<Handle<ItemProductComplite>> itemComplite;
 
     bool HasGoods() const { return !listData_.empty(); }
+    const std::vector<ProductData*>& Goods() const { return listData_; }
 
     /// Reads the stored goods now, and shows them a little later.
     void StartLoadProductComplite(int id);

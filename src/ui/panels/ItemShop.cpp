@@ -47,6 +47,12 @@ Offer OfferOf(const ShopData& item, int level) {
 
 }  // namespace
 
+bool ItemShop::IsOnOffer(const ShopData& item) {
+    const int level = PlayerPrefSave::Level();
+    const Offer offer = OfferOf(item, level);
+    return !offer.isBoughtOut && level >= offer.levelUnlock;
+}
+
 void ItemShop::FillData(ShopData& shopData) {
     shopData_ = &shopData;
     icon->sprite = shopData.spIcon;
@@ -54,9 +60,8 @@ void ItemShop::FillData(ShopData& shopData) {
     txtExp->SetText(fmt::format("+{}", shopData.exp));
     txtPrice->SetText(Util::Convert(static_cast<double>(shopData.GetPrice())));
 
-    const int level = PlayerPrefSave::Level();
-    const Offer offer = OfferOf(shopData, level);
-    const bool isAvailable = !offer.isBoughtOut && level >= offer.levelUnlock;
+    const Offer offer = OfferOf(shopData, PlayerPrefSave::Level());
+    const bool isAvailable = IsOnOffer(shopData);
     objUnLock->SetActive(isAvailable);
     objLock->SetActive(!isAvailable);
     txtCount->SetText(fmt::format("{}/{}", shopData.countBuild(), offer.limit));

@@ -21,6 +21,9 @@ public:
     Handle<Object> objLock;
     Handle<Object> objUnLock;
 
+    /// Whether the farm level allows one more of the item.
+    static bool IsOnOffer(const ShopData& item);
+
     void FillData(ShopData& shopData);
     ShopData& Data() const { return *shopData_; }
     bool IsAvailable() const { return objUnLock->IsActive(); }
