@@ -39,7 +39,10 @@ struct Bot::Chore {
 };
 
 Bot::Bot(const LaunchOptions& launch, const BotOptions& options)
-    : options_(options), driver_(launch), interpreter_(driver_, scriptState_, launch.engine.seed), hands_(driver_, launch.engine.seed) {
+    : options_(options),
+      driver_(launch),
+      interpreter_(driver_, scriptState_, launch.engine.seed),
+      hands_(driver_, launch.engine.seed) {
     driver_.frameEnded.Connect(this, [this] {
         interpreter_.CheckErrors();
         diary_.NoteFrame();
@@ -57,7 +60,8 @@ void Bot::Run(const std::string& command) {
 }
 
 bool Bot::IsDone() const {
-    return PlayerPrefSave::Level() >= options_.level && (!options_.makesEverything || diary_.NotMade(options_.level).empty());
+    return PlayerPrefSave::Level() >= options_.level &&
+           (!options_.makesEverything || diary_.NotMade(options_.level).empty());
 }
 
 void Bot::Play() {
@@ -72,7 +76,8 @@ void Bot::Play() {
         isLastRound = IsDone();
         MakeRound();
         if (PlayerPrefSave::Level() < options_.level) lastShortOfLevel = diary_.Seconds();
-        if (diary_.SecondsSinceProgress() > LongestStandstillSeconds) Fail("stuck: nothing has given experience of late");
+        if (diary_.SecondsSinceProgress() > LongestStandstillSeconds)
+            Fail("stuck: nothing has given experience of late");
         if (diary_.Seconds() - lastShortOfLevel > LongestFinishSeconds) Fail("stuck: some products never get made");
     }
 }
@@ -130,16 +135,26 @@ void Bot::TakeLevelUp() {
 
 void Bot::MakeRound() {
     static constexpr Chore Chores[]{
-        {"harvest", HarvestPlots, 4},   {"sow", SowPlots, 6},
-        {"collect", CollectFromPen, 8}, {"pick", PickFruit, 3},
-        {"tray", EmptyTray, 17},        {"feed", FeedPen, 8},
-        {"truck pay", UnloadTruck},     {"truck", SendTruck},
-        {"ship pay", UnloadShip},       {"ship", SendShip, 1, true},
-        {"queue", FillQueue, 17},       {"upgrade", UpgradeStore, 1, true},
-        {"sell", SellSurplus},          {"market", BuyAtMarket, 1, true},
-        {"mine yield", CollectFromMine}, {"mine", StartMine},
-        {"fell", FellWiltedTree},       {"shop", BuyFromShop, 4, true},
-        {"area", OpenArea, 1, true},    {"clear", ClearObstacle, 2},
+        {"harvest", HarvestPlots, 4},
+        {"sow", SowPlots, 6},
+        {"collect", CollectFromPen, 8},
+        {"pick", PickFruit, 3},
+        {"tray", EmptyTray, 17},
+        {"feed", FeedPen, 8},
+        {"truck pay", UnloadTruck},
+        {"truck", SendTruck},
+        {"ship pay", UnloadShip},
+        {"ship", SendShip, 1, true},
+        {"queue", FillQueue, 17},
+        {"upgrade", UpgradeStore, 1, true},
+        {"sell", SellSurplus},
+        {"market", BuyAtMarket, 1, true},
+        {"mine yield", CollectFromMine},
+        {"mine", StartMine},
+        {"fell", FellWiltedTree},
+        {"shop", BuyFromShop, 4, true},
+        {"area", OpenArea, 1, true},
+        {"clear", ClearObstacle, 2},
         {"achievement", ClaimAchievement},
     };
     Holdings farm = Holdings::Survey();

@@ -19,7 +19,9 @@ constexpr int LargestReserve = 4;
 
 int Queued(const FactoryController& factory) { return static_cast<int>(FactoryQueue::Read(factory.idBuilding).size()); }
 
-bool HasFreeSlot(const FactoryController& factory) { return Queued(factory) < FactoryQueue::Capacity(factory.idBuilding); }
+bool HasFreeSlot(const FactoryController& factory) {
+    return Queued(factory) < FactoryQueue::Capacity(factory.idBuilding);
+}
 
 /// The recipe that is needed first, with how many; or else one that spare ingredients allow.
 std::optional<Plan::Shortage> NextRecipe(const Turn& turn, const FactoryController& factory) {

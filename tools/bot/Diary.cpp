@@ -19,7 +19,8 @@ struct Milestone {
     double latest;
 };
 /// The market, the harbor and the gold mine.
-constexpr Milestone Milestones[]{{3, 0, 10 * Minute}, {10, 75 * Minute, 105 * Minute}, {12, 125 * Minute, 175 * Minute}};
+constexpr Milestone Milestones[]{
+    {3, 0, 10 * Minute}, {10, 75 * Minute, 105 * Minute}, {12, 125 * Minute, 175 * Minute}};
 
 std::string StoreText(ObjectMouseDown store) {
     return fmt::format("{}/{}", DataManager::ProductAsset()->GetTotal(store), PlayerPrefSave::GetMaxStore(store));
@@ -54,9 +55,9 @@ void Diary::NoteLevel(int level) {
     if (level < PlayerPrefSave::Level() || experience_ >= DataManager::LevelAsset()->CurrentDataLevel()->exp)
         doubleLevels_.push_back(level + 1);
     reachedAt_[level] = Seconds();
-    fmt::print("{:>8}  level {:<2}  coins {:<6} diamonds {:<4} silo {:<8} storage {:<8} buildings {}\n", ClockText(Seconds()),
-               level, PlayerPrefSave::Coin(), PlayerPrefSave::Diamond(), StoreText(ObjectMouseDown::Silo),
-               StoreText(ObjectMouseDown::Storage), PlayerPrefSave::TotalObject());
+    fmt::print("{:>8}  level {:<2}  coins {:<6} diamonds {:<4} silo {:<8} storage {:<8} buildings {}\n",
+               ClockText(Seconds()), level, PlayerPrefSave::Coin(), PlayerPrefSave::Diamond(),
+               StoreText(ObjectMouseDown::Silo), StoreText(ObjectMouseDown::Storage), PlayerPrefSave::TotalObject());
     std::fflush(stdout);
 }
 
@@ -111,8 +112,10 @@ std::vector<std::string> Diary::PaceFaults() const {
     for (const auto& [level, earliest, latest] : Milestones) {
         const auto reached = reachedAt_.find(level);
         if (reached != reachedAt_.end() && (reached->second < earliest || reached->second > latest))
-            faults.push_back(fmt::format("level {} is due between {} and {}", level, ClockText(earliest), ClockText(latest)));
+            faults.push_back(
+                fmt::format("level {} is due between {} and {}", level, ClockText(earliest), ClockText(latest)));
     }
-    if (longestEarlyIdle_ > LongestEarlyIdle) faults.emplace_back("the first half hour has a minute with nothing to do");
+    if (longestEarlyIdle_ > LongestEarlyIdle)
+        faults.emplace_back("the first half hour has a minute with nothing to do");
     return faults;
 }

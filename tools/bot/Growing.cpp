@@ -19,7 +19,8 @@ bool IsRipe(const Grower* grower) {
 template <class T, class Test>
 std::vector<T*> Patch(std::vector<T*> buildings, int most, Test test) {
     std::erase_if(buildings, [&](const T* building) { return !test(building); });
-    const auto first = std::ranges::find_if(buildings, [](const T* building) { return ExposedSpot(building->Owner()).has_value(); });
+    const auto first =
+        std::ranges::find_if(buildings, [](const T* building) { return ExposedSpot(building->Owner()).has_value(); });
     if (first == buildings.end() || most <= 0) return {};
     const Vec2 start = MiddleOf(**first);
     std::ranges::stable_sort(buildings, {}, [&](const T* building) { return Distance(MiddleOf(*building), start); });

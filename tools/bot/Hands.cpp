@@ -84,9 +84,7 @@ std::optional<Vec2> ExposedSpot(const Object& object) {
 
 void Hands::Think() { driver_.Wait(random_.Float(0.8f, 2)); }
 
-void Hands::React() {
-    driver_.Wait(random_.Float(0.3f, 0.6f));
-}
+void Hands::React() { driver_.Wait(random_.Float(0.3f, 0.6f)); }
 
 void Hands::Expect(std::string_view what, const std::function<bool()>& holds) {
     const auto isSettled = [&] { return holds() || Panels().uiLevelUp->IsOpen(); };
@@ -155,7 +153,8 @@ void Hands::Carry(Object& widget, std::vector<Vec2> places) {
         const Vec2 here = places.front();
         Slide(finger, WorldToPixel(here));
         finger = WorldToPixel(here);
-        std::erase_if(places, [&](Vec2 place) { return place == here || !Zone(DragZone).Contains(WorldToPixel(place)); });
+        std::erase_if(places,
+                      [&](Vec2 place) { return place == here || !Zone(DragZone).Contains(WorldToPixel(place)); });
         std::ranges::stable_sort(places, {}, [&](Vec2 place) { return Distance(place, here); });
     }
     driver_.Wait(RestSeconds);

@@ -2,7 +2,6 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
-#include "framework/EnumNames.h"
 #include "farm/production/CageController.h"
 #include "farm/production/CarController.h"
 #include "farm/production/FactoryController.h"
@@ -15,6 +14,7 @@
 #include "farm/production/OldTreeController.h"
 #include "farm/production/StoreManager.h"
 #include "farm/world/Building.h"
+#include "framework/EnumNames.h"
 
 namespace {
 
@@ -83,8 +83,9 @@ Object& Holdings::Fixture(ObjectMouseDown kind) const {
 }
 
 bool Holdings::CanMake(const ProductData& product) const {
-    return hasSource_[RowOf(product)] &&
-           std::ranges::all_of(product.requirements, [this](const Requirement& part) { return CanMake(Product(part.name)); });
+    return hasSource_[RowOf(product)] && std::ranges::all_of(product.requirements, [this](const Requirement& part) {
+               return CanMake(Product(part.name));
+           });
 }
 
 int Holdings::Coming(const ProductData& product) const { return coming_[RowOf(product)]; }

@@ -1,7 +1,6 @@
 #include "bot/Chores.h"
-#include "data/tables/Names.h"
-#include "framework/EnumNames.h"
 #include "data/ProductName.h"
+#include "data/tables/Names.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Tilemap.h"
@@ -10,6 +9,7 @@
 #include "farm/production/MapLockController.h"
 #include "farm/world/Building.h"
 #include "farm/world/PlacementGrid.h"
+#include "framework/EnumNames.h"
 #include "ui/flow/GameUIManager.h"
 #include "ui/panels/ItemExpand.h"
 #include "ui/panels/ItemShop.h"
@@ -123,7 +123,9 @@ void BuyMissing(Hands& hands, Panel& panel) {
 /// The tools that are not for obstacles: those for wilted trees, the next area and the mine.
 int ToolsKept(const std::string& tool) {
     if (std::ranges::count(Config().nameItemExpand, tool) > 0) return Config().countMaterialMap();
-    return tool == ProductName::Saw || PlayerPrefSave::Level() >= Config().LevelUnlockGoldMine ? Config().numMaterialGoldmine : 0;
+    return tool == ProductName::Saw || PlayerPrefSave::Level() >= Config().LevelUnlockGoldMine
+               ? Config().numMaterialGoldmine
+               : 0;
 }
 
 }  // namespace
@@ -150,7 +152,8 @@ bool BuyFromShop(const Turn& turn) {
 
 bool UpgradeStore(const Turn& turn) {
     for (const ObjectMouseDown store : {ObjectMouseDown::Silo, ObjectMouseDown::Storage}) {
-        const auto& materials = store == ObjectMouseDown::Silo ? Config().listMaterialSilo : Config().listMaterialStorage;
+        const auto& materials =
+            store == ObjectMouseDown::Silo ? Config().listMaterialSilo : Config().listMaterialStorage;
         if (Fullness(store) < Tight || !IsAffordable(materials)) continue;
         const int level = PlayerPrefSave::GetLevelStore(store);
         turn.hands.Think();

@@ -66,6 +66,7 @@ std::optional<int> Plan::Effort(const OrderRow& order) const {
 int Plan::SecondsToMake(const ProductData& product, int count) const {
     const int missing = std::max(count - product.total() - farm_.Coming(product), 0);
     int seconds = missing * product.time / (product.requirements.empty() ? GrownAtOnce : 1);
-    for (const Requirement& part : product.requirements) seconds += SecondsToMake(Product(part.name), part.count * missing);
+    for (const Requirement& part : product.requirements)
+        seconds += SecondsToMake(Product(part.name), part.count * missing);
     return seconds;
 }

@@ -1,11 +1,11 @@
 #include "bot/Chores.h"
-#include "framework/EnumNames.h"
+#include "engine/animation/Rig.h"
 #include "engine/ui/Image.h"
 #include "farm/production/CarController.h"
 #include "farm/production/HarborManager.h"
 #include "farm/production/MarketManager.h"
 #include "farm/production/ShipController.h"
-#include "engine/animation/Rig.h"
+#include "framework/EnumNames.h"
 #include "ui/flow/GameUIManager.h"
 #include "ui/panels/InfoMarket.h"
 #include "ui/panels/ItemMarket.h"
@@ -66,7 +66,8 @@ std::vector<Lot> Surplus(const Turn& turn) {
         int count = 0;
         if (product->tabName == TabName::Material) {
             count = product->total() >= MaterialGlut ? product->total() / 2 : 0;
-        } else if (const float fullness = Fullness(product->IsInSilo() ? ObjectMouseDown::Silo : ObjectMouseDown::Storage);
+        } else if (const float fullness =
+                       Fullness(product->IsInSilo() ? ObjectMouseDown::Silo : ObjectMouseDown::Storage);
                    fullness >= Crowded || isBroke) {
             count = std::max(turn.plan.Spare(*product), fullness >= Choked ? product->total() / 2 : 0);
             if (count < SmallestLot && fullness < Choked && !isBroke) count = 0;
@@ -81,7 +82,8 @@ void PickForSale(Hands& hands, const ProductData& product) {
     UISiloStorage& store = *Panels().uISiloStorage;
     hands.Expect("the choice of goods", [&] { return store.IsOpen(); });
     if (!product.IsInSilo()) hands.Click(store, "Btn_NextStore_Click");
-    if (product.tabName != TabName::Crops && product.tabName != TabName::Food) hands.Click(store, NameOf(product.tabName));
+    if (product.tabName != TabName::Crops && product.tabName != TabName::Food)
+        hands.Click(store, NameOf(product.tabName));
     for (Object* row : store.content->Children()) {
         if (row->IsActive() && row->Get<ItemProduct>().icon->sprite == product.icon) return hands.Click(*row);
     }
@@ -191,7 +193,8 @@ bool BuyAtMarket(const Turn& turn) {
     for (DataMarket* slot : DataManager::MarketAsset()->listBuy) {
         const auto isWanted = [&] {
             const ProductData* goods = slot->unlocked() && !slot->isSold() ? MarketManager::GoodsIn(*slot) : nullptr;
-            return goods && turn.plan.Lacking(*goods) >= slot->countProduct() && RoomFor(*goods) >= slot->countProduct() &&
+            return goods && turn.plan.Lacking(*goods) >= slot->countProduct() &&
+                   RoomFor(*goods) >= slot->countProduct() &&
                    CoinsToSpend(turn.farm) >= goods->cell * slot->countProduct();
         };
         if (!isWanted()) continue;
