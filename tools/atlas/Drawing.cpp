@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 
+#include "atlas/Hull.h"
 #include "engine/base/Log.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/SpriteData.h"
@@ -116,7 +117,9 @@ Cutout CutOut(RsvgHandle* svg, const Box& frame, float density) {
     const auto inFrame = [&](float x, float y) {
         return frame.min + Vec2{x, static_cast<float>(size.y) - y} / Vec2(size) * frame.Size();
     };
-    return {padded.EncodePng(), padded.Size(), {inFrame(ink.min.x, ink.max.y), inFrame(ink.max.x, ink.min.y)}};
+    std::vector<Vec2> hull = HullOf(picture, ink);
+    for (Vec2& point : hull) point = inFrame(point.x, point.y);
+    return {padded.EncodePng(), padded.Size(), {inFrame(ink.min.x, ink.max.y), inFrame(ink.max.x, ink.min.y)}, hull};
 }
 
 }  // namespace

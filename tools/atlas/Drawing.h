@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Math.h"
 
@@ -11,6 +12,7 @@ struct Cutout {
     Vec2i size;
     /// What the pixels inside the padding cover.
     Box box;
+    std::vector<Vec2> hull;
 };
 
 struct Drawing {

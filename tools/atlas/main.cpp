@@ -43,14 +43,20 @@ std::vector<fs::path> DrawingsIn(const fs::path& folder) {
     return files;
 }
 
-std::string JsonOf(Vec2 a, Vec2 b) { return fmt::format("[[{},{}],[{},{}]]", a.x, a.y, b.x, b.y); }
+std::string JsonOf(const std::vector<Vec2>& points) {
+    std::vector<std::string> pairs;
+    for (const Vec2& point : points) pairs.push_back(fmt::format("[{},{}]", point.x, point.y));
+    return fmt::format("[{}]", fmt::join(pairs, ","));
+}
+
+std::string JsonOf(Vec2 a, Vec2 b) { return JsonOf(std::vector{a, b}); }
 
 /// Appends the cutout to `pictures`, and answers its entry in the index.
 std::string Store(const Cutout& cutout, std::string& pictures) {
     const std::size_t offset = pictures.size();
     pictures += cutout.png;
-    return fmt::format(R"({{"offset":{},"length":{},"size":[{},{}],"box":{}}})", offset, cutout.png.size(),
-                       cutout.size.x, cutout.size.y, JsonOf(cutout.box.min, cutout.box.max));
+    return fmt::format(R"({{"offset":{},"length":{},"size":[{},{}],"box":{},"hull":{}}})", offset, cutout.png.size(),
+                       cutout.size.x, cutout.size.y, JsonOf(cutout.box.min, cutout.box.max), JsonOf(cutout.hull));
 }
 
 std::string Store(const Drawing& drawing, std::string& pictures) {

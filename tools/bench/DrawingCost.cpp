@@ -10,6 +10,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/runtime/Window.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 #include "playtest/Driver.h"
 
 namespace {
@@ -57,17 +58,28 @@ private:
 /// Times are medians, in milliseconds.
 struct DrawingCost {
     DrawStats stats;
+    double overdraw = 0;
     double painting = 0;
     double game = 0;
     double bare = 0;
     double gameProcessor = 0;
 };
 
-template <class Call>
-double MillisecondsFor(Call call, clockid_t clock = CLOCK_MONOTONIC) {
-    const double start = SecondsOn(clock);
-    call();
-    return (SecondsOn(clock) - start) * MillisecondsPerSecond;
+/// How many times over the picture is painted, which is what drawing costs without a graphics card.
+double Overdraw(const DrawList& picture) {
+    const auto area = [](const Box& box) { return double{box.Size().x * box.Size().y}; };
+    const Box screen{{}, picture.Size()};
+    double painted = 0;
+    for (const Batch& batch : picture.Batches()) {
+        const auto corner = [&batch](std::size_t at) { return batch.vertices[batch.indices[at]].position; };
+        for (std::size_t first = 0; first < batch.indices.size(); first += 3) {
+            const Vec2 a = corner(first), b = corner(first + 1), c = corner(first + 2);
+            const Box bounds = Box{a, a}.Joined({b, b}).Joined({c, c});
+            const Box shown = bounds.Intersected(screen);
+            if (!shown.IsEmpty()) painted += std::abs(Cross(b - a, c - a)) / 2 * area(shown) / area(bounds);
+        }
+    }
+    return painted / area(screen);
 }
 
 DrawingCost TimeDrawing(const FullFarm& farm, bool isZoomedOut) {
@@ -88,14 +100,59 @@ DrawingCost TimeDrawing(const FullFarm& farm, bool isZoomedOut) {
     Series gameProcessor;
     // In turns, so that whatever else the machine does weighs on both alike.
     for (int round = 0; round < Rounds; ++round) {
-        gameProcessor.Add(MillisecondsFor([&] { game.Add(MillisecondsFor(drawGame)); }, CLOCK_PROCESS_CPUTIME_ID));
+        gameProcessor.Add(MillisecondsFor(CLOCK_PROCESS_CPUTIME_ID, [&] { game.Add(MillisecondsFor(drawGame)); }));
         bare.Add(MillisecondsFor([&] { bareLoop.Draw(); }));
         painting.Add(MillisecondsFor([] { Graphics::Paint(Camera::Main()); }));
     }
-    return {Graphics::Stats(), painting.Median(), game.Median(), bare.Median(), gameProcessor.Median()};
+    const DrawList& picture = Graphics::Paint(Camera::Main());
+    return {picture.Stats(), Overdraw(picture), painting.Median(),
+            game.Median(),   bare.Median(),     gameProcessor.Median()};
+}
+
+/// The game thread's processor time, in milliseconds. Its longest frames are those that load pictures.
+struct TourCost {
+    double loading = 0;
+    double median = 0;
+    double worst = 0;
+    int drawCalls = 0;
+};
+
+TourCost TimeTour(const FullFarm& farm) {
+    constexpr int LegFrames = 2 * Driver::FramesPerSecond;
+    Driver driver(farm.Options());
+    Window window;
+    window.SetDrawing(true);
+    const auto timeFrame = [&] { return MillisecondsFor(CLOCK_THREAD_CPUTIME_ID, [&] { driver.RunFrames(1); }); };
+    driver.Start();
+    Series loading;
+    while (Time::Now() < FullFarm::SettleSeconds / 2) loading.Add(timeFrame());
+
+    TouchCamera& camera = *World::Find<TouchCamera>();
+    const Box map = camera.bounds;
+    const Vec2 stops[]{map.Centre(), map.min, {map.min.x, map.max.y}, map.max, {map.max.x, map.min.y}, map.Centre()};
+    Series frames;
+    int drawCalls = 0;
+    for (std::size_t leg = 1; leg < std::size(stops); ++leg) {
+        for (int frame = 0; frame < LegFrames; ++frame) {
+            camera.JumpTo(Lerp(stops[leg - 1], stops[leg], static_cast<float>(frame) / LegFrames));
+            frames.Add(timeFrame());
+            drawCalls = std::max(drawCalls, Graphics::Stats().drawCalls);
+        }
+    }
+    return {loading.Worst(), frames.Median(), frames.Worst(), drawCalls};
 }
 
 }  // namespace
+
+void MeasureTour() {
+    Report::Heading("A first pan around the whole map, by the game thread's processor time");
+    const FullFarm farm;
+    const TourCost cost = MeasureApart([&farm] { return TimeTour(farm); });
+    Report::Note("longest frame while the farm loads", cost.loading, "ms");
+    Report::Note("median frame of the pan", cost.median, "ms");
+    Report::Note("longest frame of the pan", cost.worst, "ms");
+    Report::AtMost(40, "most draw calls", cost.drawCalls, "");
+}
 
 void MeasureDrawing() {
     for (const bool isZoomedOut : {false, true}) {
@@ -104,6 +161,7 @@ void MeasureDrawing() {
         const DrawingCost cost = MeasureApart([&] { return TimeDrawing(farm, isZoomedOut); });
         Report::AtMost(40, "draw calls", cost.stats.drawCalls, "");
         Report::Note("quads", cost.stats.quads, "");
+        Report::Note("each pixel is painted", cost.overdraw, "times");
         Report::Note("the game", cost.game, "ms");
         Report::Note("  of that, making the draw list", cost.painting, "ms");
         Report::Note("  processor time of all threads", cost.gameProcessor, "ms");

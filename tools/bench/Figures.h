@@ -12,6 +12,18 @@ constexpr double BytesPerMegabyte = 1024 * 1024;
 double SecondsOn(clockid_t clock = CLOCK_MONOTONIC);
 void Sleep(double seconds);
 
+template <class Call>
+double MillisecondsFor(clockid_t clock, Call call) {
+    const double start = SecondsOn(clock);
+    call();
+    return (SecondsOn(clock) - start) * MillisecondsPerSecond;
+}
+
+template <class Call>
+double MillisecondsFor(Call call) {
+    return MillisecondsFor(CLOCK_MONOTONIC, call);
+}
+
 class Series {
 public:
     void Add(double value) { values_.push_back(value); }

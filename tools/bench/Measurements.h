@@ -4,6 +4,7 @@
 // On the game inside this program, with a simulated clock.
 void MeasureFrames();
 void MeasureDrawing();
+void MeasureTour();
 void MeasureTrips();
 
 // On the game's own program, in real time.

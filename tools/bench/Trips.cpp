@@ -5,6 +5,7 @@
 #include "bench/FullFarm.h"
 #include "bench/Measurements.h"
 #include "data/PlayerPrefSave.h"
+#include "engine/render/Graphics.h"
 #include "engine/runtime/Window.h"
 #include "engine/time/Time.h"
 #include "playtest/Interpreter.h"
@@ -14,7 +15,7 @@ namespace {
 /// Whole rounds of the three games, so that both readings are taken after the same one.
 constexpr int WarmUpTrips = 9;
 constexpr int Trips = 51;
-/// Enough for every picture to be loaded, without the trips taking their real time.
+/// Every frame is painted, but the window shows only a few, or the trips would take their real time.
 constexpr int FramesPerPicture = 30;
 
 struct Memory {
@@ -30,7 +31,7 @@ struct Memory {
 class Traveller : public Tracked {
 public:
     explicit Traveller(const LaunchOptions& options) : driver_(options), interpreter_(driver_, state_, 1) {
-        driver_.frameEnded.Connect(this, [this] { window_.SetDrawing(Time::Frame() % FramesPerPicture == 0); });
+        driver_.frameEnded.Connect(this, [this] { ChooseOutput(); });
         driver_.Wait(FullFarm::SettleSeconds);
     }
 
@@ -48,6 +49,11 @@ public:
     }
 
 private:
+    void ChooseOutput() {
+        if (Time::Frame() % FramesPerPicture == 0) return window_.SetDrawing(true);
+        Graphics::SetPresenter([](const DrawList&) {});
+    }
+
     void Win() {
         const std::string game = PlayerPrefSave::version_minigame();
         if (game == "v1") Run({"drag Player floor0", "wait 3.2", "drag Player floor1"});

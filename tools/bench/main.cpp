@@ -12,7 +12,7 @@ namespace {
 int RunBench(const std::vector<std::string>& arguments) {
     const std::vector<std::pair<std::string, void (*)()>> sections{{"frames", MeasureFrames},
                                                                    {"drawing", MeasureDrawing},
-                                                                   {"start", MeasureStart},
+                                                                   {"tour", MeasureTour}, {"start", MeasureStart},
                                                                    {"playing", MeasurePlaying},
                                                                    {"trips", MeasureTrips}};
     std::vector<std::string> chosen;

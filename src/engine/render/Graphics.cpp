@@ -47,7 +47,7 @@ void Graphics::Present() {
 }
 
 void Graphics::PaintView(const Camera& camera, Vec2i size, Color background) {
-    pages_.PaintCompactly([&] {
+    const auto paint = [&] {
         list_.Reset(size, background);
         Painter painter(list_, pages_, camera.ToPicture(size));
         CollectVisible(camera, painter.View());
@@ -55,7 +55,8 @@ void Graphics::PaintView(const Camera& camera, Vec2i size, Color background) {
             Guarded([&] { entry.renderer->Draw(painter); });
             painter.ResetState();
         }
-    });
+    };
+    pages_.PaintCompactly(paint, Screen::Size());
 }
 
 void Graphics::CollectVisible(const Camera& camera, const Box& view) {

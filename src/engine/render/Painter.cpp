@@ -8,9 +8,9 @@ namespace {
 /// Up to this many screen pixels to the art unit the half-size picture is used: a slight enlargement does not show.
 constexpr float HalfPictureLimit = FullDensity / 2 * 1.25f;
 
-/// A convex polygon small enough for the stack: each cut adds at most one corner to a quad.
+/// A convex polygon small enough for the stack: each of a clip's four cuts adds at most one corner.
 struct Polygon {
-    std::array<Corner, 12> corners;
+    std::array<Corner, StoredPicture::MaxHullCorners + 4> corners;
     std::size_t count = 0;
 
     Polygon() = default;
@@ -51,11 +51,14 @@ std::array<Corner, 4> QuadOf(const Box& box, const Box& uv, const Affine& transf
              {transform.Point(box.min), {uv.min.x, uv.max.y}, color}}};
 }
 
-/// The texture coordinates of a part of the image's box.
-Box UvOf(const SpriteImage& image, const Box& part) {
+/// The texture coordinates of a point of the image's box.
+Vec2 UvAt(const SpriteImage& image, Vec2 point) {
     const Box upright{{image.uv.min.x, image.uv.max.y}, {image.uv.max.x, image.uv.min.y}};
-    const auto uvAt = [&](Vec2 point) { return image.uv.Clamp(Remap(point, image.box, upright)); };
-    return {uvAt({part.min.x, part.max.y}), uvAt({part.max.x, part.min.y})};
+    return image.uv.Clamp(Remap(point, image.box, upright));
+}
+
+Box UvOf(const SpriteImage& image, const Box& part) {
+    return {UvAt(image, {part.min.x, part.max.y}), UvAt(image, {part.max.x, part.min.y})};
 }
 
 bool CanPaint(const Sprite& sprite, const Box& box, Color color) { return sprite && !box.IsEmpty() && color.a > 0; }
@@ -88,7 +91,11 @@ Painter::Brush Painter::BrushFor(const Sprite& sprite, const Affine& toWorld, Ve
 void Painter::DrawSprite(const Sprite& sprite, const Affine& toWorld, Color color) {
     if (!CanPaint(sprite, sprite.Frame(), color)) return;
     const Brush brush = BrushFor(sprite, toWorld, {1, 1}, color);
-    Emit(brush.image.texture, QuadOf(brush.image.box, brush.image.uv, brush.toList, color));
+    const SpriteImage& image = brush.image;
+    if (image.hull.empty()) return Emit(image.texture, QuadOf(image.box, image.uv, brush.toList, color));
+    Polygon hull;
+    for (const Vec2& point : image.hull) hull.Add({brush.toList.Point(point), UvAt(image, point), color});
+    Emit(image.texture, hull.Corners());
 }
 
 void Painter::DrawStretched(const Sprite& sprite, const Box& box, const Affine& toWorld, Color color) {

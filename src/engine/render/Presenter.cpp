@@ -10,10 +10,10 @@ namespace {
 /// The layout of `Pixel`, which every driver takes without converting.
 constexpr Uint32 PixelFormat = SDL_PIXELFORMAT_RGBA32;
 
-/// Copies whole rows of `pixels` to the texture, in which the top left corner of `pixels` lies at `corner`.
-void CopyRows(SDL_Texture* texture, Vec2i corner, const Bitmap& pixels, Texture::Rows rows) {
-    const SDL_Rect area{corner.x, corner.y + rows.first, pixels.Size().x, rows.end - rows.first};
-    SDL_UpdateTexture(texture, &area, &pixels.At(0, rows.first), area.w * int{sizeof(Pixel)});
+void Copy(const Texture::Patch& patch, SDL_Texture* texture) {
+    const Bitmap pixels = patch.fetch();
+    const SDL_Rect area{patch.corner.x, patch.corner.y, pixels.Size().x, pixels.Size().y};
+    SDL_UpdateTexture(texture, &area, &pixels.At(0, 0), area.w * int{sizeof(Pixel)});
 }
 
 }  // namespace
@@ -83,21 +83,14 @@ SDL_Texture* Presenter::Uploaded(const Texture& texture) {
     const Vec2i size = texture.Size();
     const auto [entry, isNew] = uploads_.try_emplace(&texture);
     Upload& upload = entry->second;
-    Texture::Rows rows = texture.TakeChanges();
     if (isNew) {
         upload.texture.reset(SDL_CreateTexture(renderer_.get(), PixelFormat, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
         if (!upload.texture) Log::Error("cannot make a texture of {} by {}: {}", size.x, size.y, SDL_GetError());
         SDL_SetTextureBlendMode(upload.texture.get(), SDL_BLENDMODE_BLEND);
         upload.source = &texture;
-        if (texture.Patches().empty()) rows = {0, size.y};
     }
     if (!upload.texture) return nullptr;
-    for (; upload.patchCount < texture.Patches().size(); ++upload.patchCount) {
-        const Texture::Patch& patch = texture.Patches()[upload.patchCount];
-        const Bitmap pixels = patch.fetch();
-        CopyRows(upload.texture.get(), patch.corner, pixels, {0, pixels.Size().y});
-    }
-    if (rows.first < rows.end) CopyRows(upload.texture.get(), {}, texture.Pixels(), rows);
+    for (const Texture::Patch& patch : texture.PatchesAfter(upload.patchCount)) Copy(patch, upload.texture.get());
     return upload.texture.get();
 }
 

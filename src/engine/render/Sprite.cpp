@@ -23,7 +23,9 @@ StoredPicture ReadPicture(const Json& picture, const std::string& asset) {
     if (size.x < 1 || size.y < 1 || size.x > StoredPicture::MaxWidth || size.y > StoredPicture::MaxHeight) {
         picture.Reject("no picture has this size: build or install the game again");
     }
-    return {asset, picture["offset"].Int(), picture["length"].Int(), size, ReadBox(picture["box"])};
+    std::vector<Vec2> hull;
+    for (const Json& corner : picture["hull"].Items()) hull.push_back(corner.Point());
+    return {asset, picture["offset"].Int(), picture["length"].Int(), size, ReadBox(picture["box"]), std::move(hull)};
 }
 
 Atlas ReadAtlas(const Json& index) {

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Math.h"
 
@@ -18,6 +19,7 @@ struct StoredPicture {
     /// With the padding; a picture this large still fits on a page.
     static constexpr int MaxWidth = 4000;
     static constexpr int MaxHeight = 2000;
+    static constexpr std::size_t MaxHullCorners = 8;
 
     /// The asset, and the bytes in it, that hold the picture as a PNG.
     std::string asset;
@@ -26,6 +28,8 @@ struct StoredPicture {
     Vec2i size;
     /// What the pixels inside the padding cover.
     Box box;
+    /// A convex polygon in the box, outside which all is transparent; empty for the whole box.
+    std::vector<Vec2> hull;
 };
 
 struct SpriteData {

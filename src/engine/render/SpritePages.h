@@ -16,15 +16,19 @@ struct SpriteImage {
     Box box;
     /// `uv.min` belongs to the top left corner of `box`.
     Box uv;
+    /// See `StoredPicture`.
+    std::span<const Vec2> hull;
 };
 
 class SpritePages {
 public:
+    SpritePages();
+
     /// The picture must last as long as the pages.
     const SpriteImage& Place(const StoredPicture& picture);
     /// Runs `paint`. If that opened a page too many, forgets every picture and runs it again, which leaves only those
-    /// still in use.
-    void PaintCompactly(const std::function<void()>& paint);
+    /// still in use. A larger screen shows finer pictures, and is allowed more pages.
+    void PaintCompactly(const std::function<void()>& paint, Vec2i screenSize = {});
     int Count() const { return static_cast<int>(pages_.size()); }
 
     /// A picture that cannot be read is logged, and is transparent.
@@ -33,7 +37,9 @@ public:
 private:
     /// Filled from the top; it knows how far down each column is taken.
     struct Page {
-        Page();
+        explicit Page(Vec2i size);
+        void Clear();
+        bool IsEmpty() const;
         /// Takes the highest free place; none when there is no room.
         std::optional<Vec2i> Take(Vec2i size);
 

@@ -2,22 +2,24 @@
 
 #include "engine/base/Log.h"
 
-Texture::Texture(Bitmap pixels) : size_(pixels.Size()), pixels_(std::move(pixels)) {
-    if (pixels_.IsEmpty()) Fail("a texture needs at least one pixel");
+Texture::Texture(Bitmap pixels) : size_(pixels.Size()) {
+    if (pixels.IsEmpty()) Fail("a texture needs at least one pixel");
+    AddPatch({{}, [pixels = std::move(pixels)] { return pixels; }});
 }
 
-void Texture::Update(const Bitmap& pixels, Vec2i corner) {
-    Pixels();
-    pixels_.Paste(pixels, corner);
-    const Rows rows{std::max(corner.y, 0), std::min(corner.y + pixels.Size().y, size_.y)};
-    if (rows.first >= rows.end) return;
-    changes_ = changes_.end == 0 ? rows : Rows{std::min(changes_.first, rows.first), std::max(changes_.end, rows.end)};
+void Texture::DropPatches() {
+    droppedCount_ += patches_.size();
+    patches_.clear();
 }
 
 const Bitmap& Texture::Pixels() const {
     if (pixels_.IsEmpty()) pixels_ = Bitmap(size_);
-    for (; patchesPasted_ < patches_.size(); ++patchesPasted_) {
-        pixels_.Paste(patches_[patchesPasted_].fetch(), patches_[patchesPasted_].corner);
-    }
+    for (const Patch& patch : PatchesAfter(pastedCount_)) pixels_.Paste(patch.fetch(), patch.corner);
     return pixels_;
+}
+
+std::span<const Texture::Patch> Texture::PatchesAfter(std::size_t& copied) const {
+    const std::size_t first = std::max(copied, droppedCount_) - droppedCount_;
+    copied = droppedCount_ + patches_.size();
+    return std::span(patches_).subspan(first);
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "engine/base/Handle.h"
@@ -11,12 +12,6 @@
 
 class Texture : public Tracked {
 public:
-    /// The rows from `first` up to but not including `end`.
-    struct Rows {
-        int first = 0;
-        int end = 0;
-    };
-
     /// A part of the texture whose pixels are fetched whenever they are needed.
     struct Patch {
         Vec2i corner;
@@ -27,25 +22,25 @@ public:
     std::optional<Vec2> whiteSpot;
 
     explicit Texture(Bitmap pixels);
-    /// A texture to be made of patches. It takes no main memory unless `Pixels` is called.
+    /// What no patch covers is undefined. It takes no main memory unless `Pixels` is called.
     explicit Texture(Vec2i size) : size_(size) {}
 
     Vec2i Size() const { return size_; }
-    /// Replaces the pixels under `pixels`, whose top left corner goes to `corner`. Allowed in the middle of painting.
-    void Update(const Bitmap& pixels, Vec2i corner);
+    /// Allowed in the middle of painting.
     void AddPatch(Patch patch) { patches_.push_back(std::move(patch)); }
+    /// Starts afresh, which is much cheaper for the graphics driver than a new texture.
+    void DropPatches();
 
     // ---- For those who consume draw lists
 
     const Bitmap& Pixels() const;
-    const std::vector<Patch>& Patches() const { return patches_; }
-    /// The rows updated since the last call.
-    Rows TakeChanges() const { return std::exchange(changes_, {}); }
+    /// The patches that a copy of this texture lacks. `copied` is that copy's own count: 0 at first, and moved on here.
+    std::span<const Patch> PatchesAfter(std::size_t& copied) const;
 
 private:
     Vec2i size_;
     std::vector<Patch> patches_;
+    std::size_t droppedCount_ = 0;
     mutable Bitmap pixels_;
-    mutable std::size_t patchesPasted_ = 0;
-    mutable Rows changes_;
+    mutable std::size_t pastedCount_ = 0;
 };

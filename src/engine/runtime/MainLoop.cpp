@@ -16,7 +16,7 @@ namespace {
 constexpr double LongestFrameSeconds = 0.25;
 /// How long catching up may keep the window from showing a frame and answering events.
 constexpr double CatchUpSeconds = 0.1;
-constexpr double HiddenFrameSeconds = 0.1;
+constexpr double HiddenFrameSeconds = 0.2;
 
 /// Unlike the steady clock, this one goes on while the machine sleeps.
 double Now() {

@@ -15,6 +15,8 @@
 namespace {
 
 constexpr Vec2i SmallestSize{320, 180};
+/// Hidden until it has a renderer, for which SDL may make the window a second time.
+constexpr Uint32 OpeningFlags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 
 /// From shares of the window's width and height, measured from its top left corner.
 Vec2 ShareToScreen(Vec2 share) { return Vec2{share.x, 1 - share.y} * Vec2(Screen::Size()); }
@@ -75,17 +77,19 @@ Window::Video::Video() {
              SDL_GetError());
     }
     SDL_StopTextInput();
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
 Window::Video::~Video() { SDL_Quit(); }
 
 Window::Window()
     : window_(SDL_CreateWindow(Device::ProductName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               Screen::Size().x, Screen::Size().y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                               Screen::Size().x, Screen::Size().y, OpeningFlags),
               SDL_DestroyWindow) {
     if (!window_) Fail("cannot open a window ({}): try a smaller --size", SDL_GetError());
     SDL_SetWindowMinimumSize(window_.get(), SmallestSize.x, SmallestSize.y);
     presenter_ = std::make_unique<Presenter>(window_.get());
+    SDL_ShowWindow(window_.get());
     DescribeGraphics(window_.get(), Device::Get().info);
     Device::Get().urlOpener = [](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) Fail("{}", SDL_GetError());

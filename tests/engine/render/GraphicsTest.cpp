@@ -203,6 +203,29 @@ TEST_F(GraphicsTest, PagesDropPicturesThatAreNoLongerShown) {
     EXPECT_EQ(passes, 6) << "a view that needs more pages keeps them";
 }
 
+TEST_F(GraphicsTest, AClearedPageShowsItsNewPictures) {
+    Texture page(Vec2i{1, 1});
+    for (const Pixel color : {Red, Green}) {
+        page.DropPatches();
+        page.AddPatch({{}, [color] { return Bitmap({1, 1}, color); }});
+        EXPECT_EQ(page.Pixels().At(0, 0), color);
+    }
+}
+
+TEST_F(GraphicsTest, AHullCutsOffNoInk) {
+    const Sprite tree = Sprite::Named("farm/obstacles/tree_pine");
+    ASSERT_FALSE(tree.Data().half.hull.empty());
+    SpriteData whole = tree.Data();
+    whole.half.hull.clear();
+    const Affine place = Affine::From({50, 10}, 0, Vec2{0.3f});
+    const Bitmap cut = Painted([&](Painter& painter) { painter.DrawSprite(tree, place); });
+    const Sprite uncutTree(std::make_shared<SpriteData>(whole));
+    const Bitmap uncut = Painted([&](Painter& painter) { painter.DrawSprite(uncutTree, place); });
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x) ASSERT_NEAR(cut.At(x, y).g, uncut.At(x, y).g, 2) << x << ',' << y;
+    }
+}
+
 TEST_F(GraphicsTest, MissingArtIsNamed) {
     EXPECT_FALSE(Sprite::Find("farm/nothing"));
     EXPECT_THAT([] { Sprite::Named("farm/nothing"); },

@@ -5,9 +5,9 @@
 
 namespace {
 
-constexpr int PageSize = 1024;
+constexpr Vec2i PageSize{1024, 512};
 /// Beyond this the cache starts afresh, since most of it is then sizes that have gone out of use.
-constexpr std::size_t MaxPages = 8;
+constexpr std::size_t MaxPages = 16;
 /// Clear pixels around each glyph, for sampling between pixels.
 constexpr int Gutter = 1;
 constexpr Pixel NoInk{255, 255, 255, 0};
@@ -48,20 +48,19 @@ GlyphCache::Glyph GlyphCache::Add(const Key& key) {
     if (coverage.pixels.empty()) return {};
     if (key.isHollow) Erase(coverage, key.font->Rasterize(key.character, key.size, 0));
 
-    const Bitmap bitmap = ToBitmap(coverage);
-    const Vec2i size = bitmap.Size();
-    const Vec2i corner = Allocate(size);
-    pages_.back()->Update(bitmap, corner);
-
+    const Vec2i size = coverage.size + 2 * Gutter;
     const Vec2i offset = coverage.offset - Gutter;
-    constexpr float Texel = 1.f / PageSize;
-    return {pages_.back().get(), {offset, offset + size}, {Vec2(corner) * Texel, Vec2(corner + size) * Texel}};
+    const Vec2i corner = Allocate(size);
+    pages_.back()->AddPatch({corner, [coverage = std::move(coverage)] { return ToBitmap(coverage); }});
+
+    const Vec2 texel = 1.f / Vec2(PageSize);
+    return {pages_.back().get(), {offset, offset + size}, {Vec2(corner) * texel, Vec2(corner + size) * texel}};
 }
 
 Vec2i GlyphCache::Allocate(Vec2i size) {
-    if (cursor_.x + size.x > PageSize) cursor_ = {0, cursor_.y + std::exchange(shelfHeight_, 0)};
-    if (pages_.empty() || cursor_.y + size.y > PageSize) {
-        pages_.push_back(std::make_unique<Texture>(Bitmap({PageSize, PageSize}, NoInk)));
+    if (cursor_.x + size.x > PageSize.x) cursor_ = {0, cursor_.y + std::exchange(shelfHeight_, 0)};
+    if (pages_.empty() || cursor_.y + size.y > PageSize.y) {
+        pages_.push_back(std::make_unique<Texture>(PageSize));
         cursor_ = {};
         shelfHeight_ = 0;
     }
