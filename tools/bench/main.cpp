@@ -10,11 +10,9 @@
 namespace {
 
 int RunBench(const std::vector<std::string>& arguments) {
-    const std::vector<std::pair<std::string, void (*)()>> sections{{"frames", MeasureFrames},
-                                                                   {"drawing", MeasureDrawing},
-                                                                   {"tour", MeasureTour}, {"start", MeasureStart},
-                                                                   {"playing", MeasurePlaying},
-                                                                   {"trips", MeasureTrips}};
+    const std::vector<std::pair<std::string, void (*)()>> sections{
+        {"frames", MeasureFrames}, {"drawing", MeasureDrawing}, {"tour", MeasureTour},
+        {"start", MeasureStart},   {"playing", MeasurePlaying}, {"trips", MeasureTrips}};
     std::vector<std::string> chosen;
     std::string farmFolder;
     CLI::App parser("Measures Clover Acres against the budgets of docs/performance.md.", "bench");
