@@ -13,6 +13,16 @@ namespace {
 constexpr int StartingToolCount = 3;
 constexpr int TestMaterialCount = 3;
 
+/// Only damage to the save makes a debt, and the player could never work one off.
+void ForgiveDebts(const ProductAsset& products) {
+    if (PlayerPrefSave::Coin() < 0) PlayerPrefSave::SetCoin(0);
+    if (PlayerPrefSave::Diamond() < 0) PlayerPrefSave::SetDiamond(0);
+    if (PlayerPrefSave::ExpLevel() < 0) PlayerPrefSave::SetExpLevel(0);
+    for (ProductData* product : products.list) {
+        if (product->total() < 0) product->SetTotal(0);
+    }
+}
+
 }  // namespace
 
 DataManager::DataManager() {
@@ -76,6 +86,7 @@ void DataManager::Load() {
 
     data.RessetAllAsset();
     data.userData.timeStart = Stamp::Now();
+    ForgiveDebts(data.productAsset);
     data.SetBaseData();
     data.orderAsset.LoadOrder();
 }

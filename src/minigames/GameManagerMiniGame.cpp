@@ -173,11 +173,12 @@ void GameManagerMiniGame::ShowWinEffects() const {
 }
 
 Routine GameManagerMiniGame::DelayShowWin() {
-    co_await Seconds(CelebrationSeconds);
-    for (Object* effect : effectWin) effect->SetActive(false);
+    // The prize is stored in the frame that uses up the level, and shown later.
     const int oldCoin = PlayerPrefSave::Coin();
     const int oldDiamond = PlayerPrefSave::Diamond();
     Winnings::PayPrize();
+    co_await Seconds(CelebrationSeconds);
+    for (Object* effect : effectWin) effect->SetActive(false);
 
     const Action onDone = WhileAlive([this, oldCoin, oldDiamond] {
         Report("win_mini_game");

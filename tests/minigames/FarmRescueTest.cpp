@@ -191,7 +191,7 @@ TEST_F(FarmRescueTest, AFoeThatTouchesAFollowerLosesTheLevel) {
     EXPECT_EQ(witness->losses, 1);
 }
 
-TEST_F(FarmRescueTest, HomePaysOnceForEachWin) {
+TEST_F(FarmRescueTest, EachWinPaysOnce) {
     const int coins = PlayerPrefSave::Coin();
     screen->Btn_Home_Click();
     EXPECT_EQ(PlayerPrefSave::Coin(), coins);

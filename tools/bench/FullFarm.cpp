@@ -7,10 +7,8 @@
 #include "farm/production/FactoryController.h"
 #include "farm/production/FactoryQueue.h"
 #include "farm/production/LandController.h"
-#include "farm/world/Building.h"
-#include "farm/world/LayoutSave.h"
-#include "farm/world/PlacementGrid.h"
 #include "playtest/Driver.h"
+#include "playtest/Furnishing.h"
 #include "scenes/farm/FarmMap.h"
 
 namespace {
@@ -27,18 +25,6 @@ void WritePlayer() {
     PlayerPrefSave::SetLevel(Level);
     PlayerPrefSave::SetFirstGame(1);
     for (int area = 0; area < std::ssize(FarmMap::Get().areas); ++area) PlayerPrefSave::UnLockMap(area, 1);
-}
-
-/// The nearer to the start of the view the earlier, so that as much as possible is in the picture.
-std::vector<Vec2i> CellsFromTheMiddle() {
-    std::vector<Vec2i> cells;
-    const auto add = [&cells](const CellArea& area) { std::ranges::copy(area.Cells(), std::back_inserter(cells)); };
-    std::ranges::for_each(FarmMap::Get().home, add);
-    std::ranges::for_each(FarmMap::Get().areas, add, &MapArea::area);
-    std::ranges::stable_sort(cells, {}, [](Vec2i cell) {
-        return Length(PlacementGrid::Current().GetPosCell(cell.x, cell.y) - FarmMap::Get().camera.start);
-    });
-    return cells;
 }
 
 void Sow(int id) {
@@ -64,21 +50,10 @@ void FillQueue(int id, const FactoryController& factory) {
     FactoryQueue::Write(id, std::vector(FactoryQueue::MaxSlots, product));
 }
 
-/// Enters the item into the save on the first of `cells` where it fits, and sets it to work.
-void Build(const ShopData& item, const std::vector<Vec2i>& cells) {
-    PlacementGrid& grid = PlacementGrid::Current();
-    Object& sample = item.templates.Create(&grid.Owner());
-    const Vec2i size = sample.Get<Building>().area.size;
-    const auto cell = std::ranges::find_if(cells, [&](Vec2i at) { return grid.CanTakeArea({at, size}); });
-    if (cell == cells.end()) Fail("the map has no room for another {}", item.name);
-    grid.TakeArea({*cell, size});
-
-    const int id = LayoutSave::Add(item.index);
-    LayoutSave::SetPlace(id, {*cell});
+void SetToWork(int id, const Object& sample) {
     if (sample.Find<LandController>()) Sow(id);
     if (const auto* pen = sample.Find<CageController>()) FillAndFeed(id, *pen);
     if (const auto* factory = sample.Find<FactoryController>()) FillQueue(id, *factory);
-    sample.Destroy();
 }
 
 void WriteSave(const LaunchOptions& options, int plots) {
@@ -86,13 +61,13 @@ void WriteSave(const LaunchOptions& options, int plots) {
     WritePlayer();
     driver.Wait(FullFarm::SettleSeconds);
 
-    const std::vector<Vec2i> cells = CellsFromTheMiddle();
+    const Furnishing furnishing;
     const auto& items = DataManager::ShopAsset()->list;
-    for (const ShopData* item : items) {
+    for (ShopData* item : items) {
         if (item->index == ShopRow::Land || item->typeShop == TypeShop::Animals) continue;
-        for (int copy = 0; copy < CopiesOfEach; ++copy) Build(*item, cells);
+        for (int copy = 0; copy < CopiesOfEach; ++copy) furnishing.Build(*item, SetToWork);
     }
-    for (int plot = 0; plot < plots; ++plot) Build(*items[ShopRow::Land], cells);
+    for (int plot = 0; plot < plots; ++plot) furnishing.Build(*items[ShopRow::Land], SetToWork);
     driver.Quit();
 }
 

@@ -11,10 +11,6 @@
 #include "engine/base/Log.h"
 #include "engine/store/Files.h"
 
-TemporaryFolder::TemporaryFolder() : path(Files::MakeTemporaryFolder()) {}
-
-TemporaryFolder::~TemporaryFolder() { Files::DeleteFolder(path); }
-
 void RunApart(const std::function<void()>& fill, void* result, std::size_t size) {
     const TemporaryFolder folder;
     const std::string resultFile = folder.path + "/result";

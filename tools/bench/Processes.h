@@ -8,15 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-/// Removed again with all that is in it.
-struct TemporaryFolder {
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::string path;
-};
+#include "playtest/TemporaryFolder.h"
 
 /// Runs `fill` in a copy of this process and brings back the `size` bytes at `result`. Throws when it failed.
 void RunApart(const std::function<void()>& fill, void* result = nullptr, std::size_t size = 0);

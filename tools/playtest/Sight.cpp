@@ -14,6 +14,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/Ui.h"
 
 namespace {
 
@@ -140,6 +141,11 @@ bool HasComponentNamed(const Object& object, const std::string& name) {
 bool IsInteractive(const Object& object) {
     const auto* collider = object.Find<Collider>();
     return object.Find<PointerHandler>() || (collider && collider->IsLive() && collider->takesPointer);
+}
+
+bool IsExposed(const Sighting& seen) {
+    const Object* hit = Ui::HitTest(FlipY(seen.aim));
+    return hit ? hit->IsWithin(*seen.object) : !seen.object->Find<UiRect>();
 }
 
 Vec2 FlipY(Vec2 position) { return {position.x, static_cast<float>(Screen::Size().y) - position.y}; }

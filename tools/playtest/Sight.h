@@ -30,6 +30,8 @@ std::vector<std::string> ComponentNames(const Object& object);
 bool HasComponentNamed(const Object& object, const std::string& name);
 /// Whether a press on the object is meant to do something.
 bool IsInteractive(const Object& object);
+/// Whether a press at its aim meets no widget but the object's own.
+bool IsExposed(const Sighting& seen);
 
 /// Between these pixels and the engine's screen positions, either way.
 Vec2 FlipY(Vec2 position);

@@ -25,6 +25,9 @@ constexpr float VanishSeconds = 0.5f;
 bool IsTree(std::string_view name) { return name.find("tree") != std::string_view::npos; }
 bool IsStone(std::string_view name) { return name.find("stone") != std::string_view::npos; }
 
+/// Stored from the stroke of the tool until the yield has been given.
+std::string ClearingKey(const std::string& key) { return "isClearing:" + key; }
+
 }  // namespace
 
 const char* GarbageController::ToolFor(std::string_view obstacleName) {
@@ -34,6 +37,8 @@ const char* GarbageController::ToolFor(std::string_view obstacleName) {
 void GarbageController::Init(std::string key, bool isLockMap) {
     key_ = std::move(key);
     if (isDestroy()) {
+        // The tool has been spent, but the farm was left before the work was done.
+        if (Prefs::Has(ClearingKey(key_))) GiveYield();
         // A run that ended while the tutorial's tree was being sawn has nothing left to tap.
         if (Owner().name == TutorialTreeName) Tutorial::Advance(TutorialStep::ClearTree, 0, 3);
         PlacementGrid::Current().DeleteArea(building->area);
@@ -78,6 +83,7 @@ void GarbageController::HandleDestroyObject(const ObjFollow& objFollow) {
     if (polygon->IsEnabled()) return;
     objFollow.productData->AddTotal(-1);
     SetIsDestroy(true);
+    Prefs::SetInt(ClearingKey(key_), 1);
     StartRoutine(Clear());
 }
 
@@ -87,7 +93,12 @@ Routine GarbageController::Clear() {
     co_await Seconds(WorkSeconds);
     anim->Play(VanishState);
     co_await Seconds(VanishSeconds);
+    GiveYield();
+    Init(key_, false);
+}
 
+void GarbageController::GiveYield() {
+    Prefs::Delete(ClearingKey(key_));
     if (IsTree(Owner().name)) {
         BonusMaterial::Give(ProductName::Plank, Owner().Position());
         Tutorial::Advance(TutorialStep::ClearTree, 2, 3);
@@ -95,5 +106,4 @@ Routine GarbageController::Clear() {
         BonusMaterial::Give(ProductName::Stone, Owner().Position());
     }
     CoinManager::AddExp(DataManager::GameConfig()->expGarbage, &Owner());
-    Init(key_, false);
 }

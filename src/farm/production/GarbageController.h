@@ -44,6 +44,7 @@ private:
     void OnViewCamTutorialHandle();
 
     Routine Clear();
+    void GiveYield();
 
     std::string key_;
 };

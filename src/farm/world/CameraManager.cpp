@@ -42,7 +42,7 @@ void CameraManager::StopPan() {
 }
 
 void CameraManager::OnLockCameraHanlde(bool isLocked) {
-    TouchCamera::LockCam = isLocked || Tutorial::Step() < TutorialStep::TendChicken;
+    TouchCamera::LockCam = isLocked || (Tutorial::IsRunning() && Tutorial::Step() < TutorialStep::TendChicken);
 }
 
 void CameraManager::OnZoomCameraHanlde(bool isZooming) { TouchCamera::isZoomCam = isZooming; }

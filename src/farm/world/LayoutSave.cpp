@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "engine/render/Grid.h"
+#include "engine/store/Prefs.h"
 
 namespace {
 
@@ -14,7 +15,15 @@ constexpr int EmptySlot = -1;
 constexpr int HighestId = 20000;
 constexpr int FarthestCell = 10000;
 
-int IdCount() { return std::clamp(PlayerPrefSave::TotalObject(), 0, HighestId); }
+bool IsSaved(int id) { return Prefs::Has(fmt::format("TypeObject{}", id)) || Prefs::Has(fmt::format("AreaX{}", id)); }
+
+/// A damaged count must neither hide buildings nor have their ids handed out again.
+int IdCount() {
+    int count = PlayerPrefSave::TotalObject();
+    if (count < 0 || count > HighestId) count = 0;
+    while (IsSaved(count + 1)) ++count;
+    return count;
+}
 
 int AddStarter(int shopRow, Vec2i cell) {
     const int id = LayoutSave::Add(shopRow);
@@ -27,6 +36,7 @@ int AddStarter(int shopRow, Vec2i cell) {
 
 void LayoutSave::WriteFirstGame(const Grid& grid) {
     PlayerPrefSave::SetFirstGame(1);
+    if (IsSaved(1)) return;
     for (const Vec2i& cell : FirstPlots) {
         const int id = AddStarter(ShopRow::Land, cell);
         SetPosition(id, grid.CellToWorld(cell));
@@ -46,7 +56,7 @@ int LayoutSave::Add(int shopRow) {
 std::vector<int> LayoutSave::Ids() {
     std::vector<int> ids;
     for (int id = 1, last = IdCount(); id <= last; ++id) {
-        if (!PlayerPrefSave::IsDeleteBuilding(id)) ids.push_back(id);
+        if (IsSaved(id) && !PlayerPrefSave::IsDeleteBuilding(id)) ids.push_back(id);
     }
     return ids;
 }

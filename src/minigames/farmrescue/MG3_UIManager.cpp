@@ -30,6 +30,8 @@ void MG3_UIManager::OnGameWinHandle() {
     uiWin->SetActive(true);
     Winnings::ShowPrize(*txtCoinWin, *txtDiamondWin);
     MG3_Manager::SetLevelMiniGame3(SaturatingAdd(MG3_Manager::LevelMiniGame3(), 1));
+    // Stored with the level that it uses up. The counters show it from Home on.
+    Winnings::PayPrize();
 }
 
 void MG3_UIManager::OnGameLostHandle() {
@@ -45,10 +47,7 @@ void MG3_UIManager::HidePanels() {
 void MG3_UIManager::Btn_Home_Click() {
     Log::Info("=> Btn_Home_Click");
     HidePanels();
-    if (std::exchange(isRewardDue_, false)) {
-        Winnings::PayPrize();
-        SoundManager::Play(Sounds::GoldCoin);
-    }
+    if (std::exchange(isRewardDue_, false)) SoundManager::Play(Sounds::GoldCoin);
     PostEvent(EventID::OnMG3Home);
     PostEvent(EventID::OnShowMinigameInFarm, true);
 }

@@ -31,6 +31,6 @@ private:
     void OnGameLostHandle();
     void HidePanels();
 
-    /// A level has been won, and Home has not paid for it yet.
+    /// A level has been won, and Home has not shown its prize yet.
     bool isRewardDue_ = false;
 };
