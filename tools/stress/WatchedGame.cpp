@@ -22,11 +22,7 @@
 namespace {
 
 /// The processor seconds that one second of the game may take, a start included.
-#ifdef __SANITIZE_ADDRESS__
-constexpr int HangSeconds = 30;
-#else
-constexpr int HangSeconds = 3;
-#endif
+constexpr int HangSeconds = STRESS_HANG_SECONDS;
 constexpr int ActionsPerPlace = 20;
 constexpr double SettleSeconds = 8;
 
