@@ -57,7 +57,7 @@ void Trial::StartFrom(const Stage& stage) {
     if (!stage.prepare) return;
 
     const std::string kept = Files::Join(stagesFolder_, stage.name);
-    if (!Files::Exists(kept)) {
+    if (!std::filesystem::exists(kept)) {
         ThrowFault(
             Run({.engine = {.saveFolder = kept}, .game = {.variant = BuildMarketing::Farm}}, [&](WatchedGame& game) {
                 stage.prepare(game);

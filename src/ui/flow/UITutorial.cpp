@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "engine/input/Input.h"
+#include "engine/input/WorldPointer.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
@@ -284,6 +285,8 @@ void UITutorial::Point(const Pointing& pointing) {
     if (last.hand && last.hand != pointing_.hand) last.hand->Owner().SetActive(false);
     if (last.mask && last.mask != pointing_.mask) last.mask->Owner().SetActive(false);
     if (pointing_.hand) pointing_.hand->Owner().SetActive(true);
+    // The mask lets nothing else be touched, so whatever the player has put in front could never be cleared away.
+    WorldPointer::favoured = pointing_.mask ? pointing_.target : nullptr;
     if (pointing_.mask) {
         pointing_.mask->opening = pointing_.target;
         pointing_.mask->Owner().SetActive(true);

@@ -1,7 +1,7 @@
 #include "ui/shell/Spotlight.h"
 
+#include "engine/input/WorldPointer.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Painter.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Ease.h"
@@ -67,6 +67,6 @@ bool TouchMask::Blocks(Vec2 local) const {
     if (!opening || !opening->IsActiveInScene()) return true;
     const Vec2 point = Owner().ToWorld().Point(local);
     if (const UiRect* rect = opening->Find<UiRect>()) return !rect->WorldBox().Contains(point);
-    const Collider* picked = Physics::Pick(point);
+    const Collider* picked = WorldPointer::TakerAt(point);
     return !picked || !picked->Owner().IsWithin(*opening);
 }
