@@ -8,6 +8,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "framework/SaveIdentity.h"
+#include "playtest/Legibility.h"
 #include "playtest/Target.h"
 #include "support/EngineTest.h"
 #include "support/Scratch.h"
@@ -121,6 +122,26 @@ TEST_F(TargetTest, WhatIsNotVisibleIsExplained) {
         EXPECT_THAT([text = text] { Target(text).Get(); }, testing::ThrowsMessage<std::exception>(HasSubstr(reason)))
             << text;
     }
+}
+
+using LegibilityTest = EngineTest;
+
+TEST_F(LegibilityTest, NamesWhatOverflowsIsTooSmallOrLeavesTheScreen) {
+    Build([](Object& scene) {
+        BuildTargets(scene);
+        const auto add = [&ui = *scene.FindChild("Ui")](const char* name, float x, Vec2 size) -> Object& {
+            return UiRect::Of(ui.AddChild(name)).Place(Anchor::Centre, {x, 0}, size).Owner();
+        };
+        add("Narrow", 0, {40, 40}).Add<Label>("Sunflower", TextStyle{.minSize = 18});
+        add("Shrunk", 0, {80, 40}).Add<Label>("Sunflower", TextStyle{.minSize = 8});
+        add("Low", 0, {200, 50}).Add<Button>();
+        add("Outside", 620, {100, 100}).Add<Button>();
+    });
+    RunFrames();
+    EXPECT_THAT(LegibilityFaults(),
+                testing::ElementsAre(HasSubstr(R"(Narrow "Sunflower" overflows)"),
+                                     HasSubstr(R"(Shrunk "Sunflower" is of size)"), HasSubstr("Low is 200 by 50"),
+                                     HasSubstr("Outside leaves the screen")));
 }
 
 }  // namespace

@@ -182,4 +182,5 @@ def main():
             save_fitted(f"farm/crops/{plant.__name__}_{stage}", field(plant, stage, 5 if plant is wheat else 3))
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -9,6 +9,7 @@ from kit import (CREAM, GOLD, INK, LEAF, LEAF_INK, RED, SHADOW, WHITE, WOOD, cir
                  polygon, polyline, rect, rod, save_rig, shadow)
 
 TEAL, ROCK, DIRT = "#3fa7a0", "#b8aa98", "#d9b57a"
+STALL_CRATES = (2.2, 1.52, 0.84)
 
 
 def silo():
@@ -103,17 +104,26 @@ def farmhouse():
 
 
 def order_board():
-    roof = [iso(0.02, 0.66, 184), iso(1.98, 0.66, 184), iso(0.02, 0.3, 164), iso(1.98, 0.3, 164)]
+    """A notice board with a place for each of nine notes, under a sign that shows the truck."""
+    roof = [iso(0.02, 0.6, 196), iso(1.98, 0.6, 196), iso(0.02, 0.38, 178), iso(1.98, 0.38, 178)]
+    places = [[rect(u - 14, v - 14, 28, 27, "#ecd0a0", 3, ink=None), circle(u, v - 12, 2.6, GOLD, line=1.2)]
+              for u in (-38, 0, 38) for v in (-87, -53, -19)]
+    truck = [rect(-21, -15, 15, 12, GOLD, 2, line=1.8), path("M-24 -4H0V-15H11L16 -5Q24 -4 24 2V9H-24Z", "#3fa9dc", line=2),
+             path("M4 -11H9L12 -5H4Z", GLASS, None), [circle(u, 9, 5.5, "#5c5048", line=2) for u in (-12, 13)]]
+    letterbox = [rod([(0, 0), (0, -34)], TIMBER, 5, line=2.5), path("M-14 -32V-50a14 13 0 0 1 28 0V-32Z", RED, line=2.5),
+                 path("M-7 -49H7", line=3.5), group(rect(-6, -2, 12, 10, WHITE, 1, line=1.5), at=(0, -47), rotate=-8)]
     return [
+        yard(2, 1),
         flat(1, 0.45, 0, ellipse(0, 0, 72, 24, SHADOW, None, opacity=0.25)),
-        [post(x, 0.55, 165, TIMBER, width=10) for x in (1.82, 0.18)],
-        box(0.1, 0.46, 1.8, 0.08, 122, WOOD, 32),
-        right(1, 0.46, 40, rect(-60, -106, 120, 106, "#b57b45", 3, line=2), faint("M-60 -35H60M-60 -71H60")),
-        polygon([roof[0], roof[2], iso(0.02, 0.92, 164)], TIMBER),
+        [post(x, 0.55, 180, TIMBER, width=10) for x in (1.86, 0.14)],
+        box(0.06, 0.46, 1.88, 0.08, 134, TEAL, 30),
+        right(1, 0.46, 40, rect(-70, -124, 140, 134, TEAL, 3), rect(-61, -108, 122, 110, "#d9a866", 3, line=2), places),
+        right(1, 0.6, 214, rect(-38, -24, 76, 46, WOOD, 14), rect(-32, -19, 64, 36, CREAM, 10, line=2), truck),
+        polygon([roof[0], roof[2], iso(0.02, 0.82, 178)], TIMBER),
         slope(roof, RED),
-        rod([roof[2], roof[0], iso(0.02, 0.92, 164)], CREAM, 4, line=2.5),
-        at(1.72, 0.25, 0, bush(WHITE), scale=0.7),
-        at(0.25, 0.35, 0, bush(GOLD), scale=0.6)
+        rod([roof[2], roof[0], iso(0.02, 0.82, 178)], CREAM, 4, line=2.5),
+        at(1.85, 0.14, 0, letterbox, scale=0.85),
+        at(0.22, 0.3, 0, bush(GOLD), scale=0.65)
     ]
 
 
@@ -123,16 +133,25 @@ def order_note(done):
                  circle(0, -13, 3.5, RED, line=1.5))
 
 
+def jar(colour):
+    return [rect(-7, -17, 14, 17, colour, 4, line=2), rect(-8, -22, 16, 6, CREAM, 2, line=2)]
+
+
 def market():
-    """The bare stall; `market_goods` is laid over it once the market is open."""
+    """The stall before its first delivery; `market_goods` is laid over it once the market is open."""
     cloth = [rect(u, -44, 22, 24, CREAM if i % 2 else "#4fae4a", 5, line=2) for i, u in enumerate(range(0, 154, 22))]
     return [
         yard(3, 3, paved=True),
         cast(0.9, 0.75, 1.7, 2.05),
         box(2.45, 0.75, 0.14, 2.05, 140, WOOD, texture=planks),
-        post(2.5, 0.75, 160, TIMBER), [post(1.3, y, 152, TIMBER) for y in (2.8, 0.75)],
+        box(2.25, 0.85, 0.2, 1.85, 5, TIMBER, 58),
+        [at(2.33, y, 63, jar(colour)) for y, colour in ((1.7, GOLD), (1.38, "#a565c9"), (1.06, RED))],
+        post(2.5, 0.75, 160, TIMBER), at(1.9, 0.95, 0, barrel(), scale=0.8), [post(1.3, y, 152, TIMBER) for y in (2.8, 0.75)],
         box(0.72, 0.75, 0.68, 2.05, 44, WOOD, texture=planks),
         left(0.72, 2.8, 0, cloth),
+        [crate(0.74, y, 44, 0.52, 13) for y in STALL_CRATES],
+        crate(0.14, 1.55, 0, 0.5, 20),
+        at(2.6, 0.42, 0, barrel(), group(bush("#ff7fa5"), at=(0, -36), scale=0.8)),
         polygon([iso(1.18, 0.62, 152), iso(1.92, 0.62, 204), iso(2.66, 0.62, 152)], dark(CREAM, 0.12)),
         awning(right, 1.18, 0.62, 152, 1.48, "#4fae4a", 0, 0, 5)[1:],
         awning(left, 1.92, 0.62, 204, 2.3, "#4fae4a", 0.74, 52, 9),
@@ -143,10 +162,9 @@ def market():
 def market_goods():
     flag = [rod([(0, 0), (0, -40)], TIMBER, 2, line=2), path("M2 -40Q16 -44 34 -31Q16 -28 2 -20Z", RED, line=2.5)]
     return [[at(1.92, y, 204, flag) for y in (2.88, 0.66)],
-            [crate(0.74, y, 44, 0.52, 13, fruit=fruit) for y, fruit in ((2.2, RED), (1.52, "#ff9a2e"), (0.84, "#9bd653"))],
+            [crate(0.74, y, 44, 0.52, 13, fruit=fruit) for y, fruit in zip(STALL_CRATES, (RED, "#ff9a2e", "#9bd653"))],
             at(0.36, 2.5, 0, sack()),
-            crate(0.14, 1.55, 0, 0.5, 20, fruit="#a565c9"),
-            at(2.6, 0.42, 0, barrel(), group(bush("#ff7fa5"), at=(0, -36), scale=0.8))]
+            crate(0.14, 1.55, 0, 0.5, 20, fruit="#a565c9")]
 
 
 def gift():

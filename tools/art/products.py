@@ -832,13 +832,13 @@ def roof_tiles():
 
 
 def locked(drawing):
-    """The drawing in warm grey, behind a padlock."""
+    """The drawing in warm grey, behind a padlock that keeps clear of the count at the lower right."""
     def grey(match):
         red, green, blue = bytes.fromhex(match[2])
         return match[1] + mix("#5f5a56", "#f2efe9", (0.3 * red + 0.59 * green + 0.11 * blue) / 255)
     padlock = [cord("M-8 -4V-11A8 8 0 0 1 8 -11V-4", STEEL, 3.5), rect(-15, -6, 30, 23, GOLD, 6),
                circle(0, 3, 3.5, INK, None), stroke("M0 4V10", INK, 3)]
-    return [re.sub(r'((?:fill|stroke)=")#([0-9a-f]{6})', grey, drawing), group(padlock, at=(29, 27))]
+    return [re.sub(r'((?:fill|stroke)=")#([0-9a-f]{6})', grey, drawing), group(padlock, at=(-29, -21))]
 
 
 def without_repeated_clips(drawing):

@@ -118,7 +118,7 @@ def places():
     icon("anchor", cord("M0 -20V36M-16 -10H16M-31 12Q-26 36 0 36Q26 36 31 12", "#7fb4dc", 8, BLUE_INK),
          [group(path("M-41 20L-34 1L-20 15Z", "#7fb4dc", BLUE_INK, 4), scale=(s, 1)) for s in (1, -1)], cord(disc(0, -31, 9), "#7fb4dc", 5, BLUE_INK, 3.5), gleam("M-1 -2V26", 2.5))
     icon("truck", [solid(box(x, y, 21, 20, 3), c, depth=3, line=3) for x, y, c in ((-38, -20, WOOD), (-18, -27, GOLD))],
-         solid("M-43 -4H3V-28H23L33 -8Q44 -6 44 4V22H-43Z", RED), path("M10 -21H19L25 -7H10Z", "#aee4ff"), circle(39, 5, 3.5, GOLD, None),
+         solid("M-43 -4H3V-28H23L33 -8Q44 -6 44 4V22H-43Z", "#3fa9dc"), path("M10 -21H19L25 -7H10Z", "#e3f6ff"), circle(39, 5, 3.5, GOLD, None),
          [[circle(x, 23, 12, "#5c5048", line=4), circle(x, 23, 5, CREAM, None)] for x in (-23, 23)])
     icon("ship", cord("M0 16V-41", WOOD, 3, line=2.5), pale("M5 -38Q34 -20 35 7H5Z", line=3), solid("M-5 -28Q-26 -14 -31 7H-5Z", RED, line=3, depth=3),
          solid("M-41 13H41Q36 32 24 37H-24Q-36 32 -41 13Z", WOOD), cord("M-40 38q10 -8 20 0t20 0t20 0t20 0", SKY, 5, BLUE_INK, 2.5))

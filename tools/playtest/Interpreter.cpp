@@ -10,6 +10,7 @@
 #include "engine/store/Files.h"
 #include "engine/store/Prefs.h"
 #include "playtest/Follower.h"
+#include "playtest/Legibility.h"
 #include "playtest/Monkey.h"
 #include "playtest/StoreValue.h"
 
@@ -92,6 +93,7 @@ const Interpreter::Command& Interpreter::FindCommand(const std::string& name) {
         {"see", "", 0, 0, &Interpreter::See},
         {"absent", "TARGET", 1, 1, &Interpreter::Absent},
         {"shows", "TARGET TEXT", 2, 2, &Interpreter::Shows},
+        {"legible", "", 0, 0, &Interpreter::Legible},
         {"shot", "FILE.png", 1, 1, &Interpreter::Shot},
         {"heard", "", 0, 0, &Interpreter::Heard},
         {"sounded", "NAME", 1, 1, &Interpreter::Sounded},
@@ -254,6 +256,11 @@ void Interpreter::Shows(Words words) {
     if (!object) Fail("{} is a place, not an object", words[0].text);
     const std::vector<std::string> texts = VisibleTexts(object);
     if (std::ranges::count(texts, words[1].text) == 0) Fail("{} shows {}", object->Path(), Listed(texts));
+}
+
+void Interpreter::Legible(Words) {
+    driver_.Start();
+    if (const std::vector<std::string> faults = LegibilityFaults(); !faults.empty()) Fail("{}", Listed(faults));
 }
 
 void Interpreter::Shot(Words words) {

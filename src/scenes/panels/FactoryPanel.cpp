@@ -26,9 +26,9 @@ void AddSpeedUps(MainProduct& main) {
     constexpr Vec2 ButtonSize{106, 62};
     main.btnTime = Group(main.Owner(), "btnTime", Docked(Anchor::BottomRight, {}, {218, ButtonSize.y}));
     main.txtDiamond = PriceButton(*main.btnTime, On<&MainProduct::Btn_Diamond_Click>(main), "txtDiamond",
-                                  "ui/icons/diamond", Docked(Anchor::Left, {}, ButtonSize))
+                                  "ui/icons/diamond", Docked(Anchor::Left, {}, ButtonSize), Hue::Blue)
                           .price;
-    Object& video = PictureButton(*main.btnTime, On<&MainProduct::Btn_SpeedUp_Click>(main), "ui/button_blue",
+    Object& video = PictureButton(*main.btnTime, On<&MainProduct::Btn_SpeedUp_Click>(main), "ui/button_green",
                                   Docked(Anchor::Right, {}, ButtonSize))
                         .Owner();
     Icon(video, "Video", "ui/icons/video", At({-20, 4}, {42, 42}));
@@ -66,7 +66,7 @@ SmallProduct& AddSmallProduct(Object& bar, int id) {
     slot.emptyText = Text(root, "emptyText", "Empty", Filling(Margins::All(4)), Regular.Sized(20));
 
     const Handler unlock{"unlockBtn", &slot, [&slot] { slot.Unlock(); }};
-    slot.unlockBtn = DoubleTapGuard::Protect(PictureButton(root, unlock, "ui/button_green", Filling())).Owner();
+    slot.unlockBtn = DoubleTapGuard::Protect(PictureButton(root, unlock, "ui/button_blue", Filling())).Owner();
     Icon(*slot.unlockBtn, "Lock", "ui/icons/lock", At({0, 22}, {40, 40}));
     slot.txtDiamond =
         PriceTag(*slot.unlockBtn, "txtDiamond", "ui/icons/diamond", At({0, -17}, {80, 32}), Outlined).value;

@@ -76,10 +76,10 @@ UiCountDown& BuildUiCountDown(Object& layer) {
 
     Text(bubble, "Offer", "Speed up", Docked(Anchor::Right, {-20, 36}, {290, 32}), Note.Sized(22));
     panel.txtDiamond = PriceButton(bubble, On<&UiCountDown::Btn_SpeedUp_Click>(panel), "txtDiamond", "ui/icons/diamond",
-                                   Docked(Anchor::Right, {-192, -16}, {118, 66}))
+                                   Docked(Anchor::Right, {-192, -16}, {118, 66}), Hue::Blue)
                            .price;
     TextButton(bubble, On<&UiCountDown::Btn_AdsSpeedUp_Click>(panel), "Free",
-               Docked(Anchor::Right, {-18, -16}, {166, 66}), Hue::Blue, "ui/icons/video");
+               Docked(Anchor::Right, {-18, -16}, {166, 66}), Hue::Green, "ui/icons/video");
     panel.btnClose = CornerClose(bubble, On<&UiCountDown::Hide>(panel));
     return panel;
 }

@@ -38,7 +38,7 @@ ItemDrag& AddEntry(Object& bubble, int column) {
     entry.objCount = Picture(card, "objCount", "ui/pill", Docked(Anchor::BottomRight, {3, -5}, {56, 32})).Owner();
     entry.txtCount = Value(*entry.objCount, "txtCount", Filling(Margins::Sides(5, 0)), Regular.Sized(21));
     entry.txtDesFood =
-        Text(card, "txtDesFood", "Feed", At(Anchor::Top, {0, 14}, {104, 28}), Outlined.Sized(22)).Owner();
+        Text(card, "txtDesFood", "Feed", At(Anchor::Top, {-6, 20}, {92, 28}), Outlined.Sized(22)).Owner();
     return entry;
 }
 

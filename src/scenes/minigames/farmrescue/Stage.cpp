@@ -106,8 +106,7 @@ void AddHaze(Object& backdrop) {
 
 void AddHome(Object& stage) {
     AddPicture(stage, "arch", "farmrescue/arch", Finish, Order::Frame);
-    Plant(stage, "farm/fixed/storage", Finish + Vec2{3.f, 0.45f}, 0.75f);
-    Plant(stage, "farm/fixed/silo", Finish + Vec2{5.3f, 0.6f}, 0.8f);
+    Plant(stage, "farmrescue/barn", Finish + Vec2{3.7f, 0.6f}, 1.15f);
     Plant(stage, "rig:chicken", Finish + Vec2{1.75f, 0.42f}, 0.8f);
 }
 
