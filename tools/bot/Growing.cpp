@@ -34,6 +34,7 @@ bool Sweep(const Turn& turn, const std::vector<T*>& buildings, int most, int ent
     const std::vector<T*> patch = Patch(buildings, most, test);
     if (patch.empty()) return false;
     std::vector<Vec2> places;
+    places.reserve(patch.size());
     for (const T* building : patch) places.push_back(MiddleOf(*building));
     const Handle<T> first = patch.front();
     turn.hands.Think();
