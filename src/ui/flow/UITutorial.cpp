@@ -29,6 +29,7 @@
 
 namespace {
 
+constexpr int HighestTutorialLevel = 5;
 constexpr float FirstRedrawSeconds = 3;
 constexpr float RedrawSeconds = 0.5f;
 constexpr float WatchSeconds = 0.2f;
@@ -61,6 +62,8 @@ bool HasFirstLevel() { return PlayerPrefSave::Level() <= 1; }
 
 void UITutorial::Created() {
     GameStateManager::OnStateChanged.Connect(this, &UITutorial::OnStateChanged);
+    // Only a damaged save is this far on, and its farm is not the one that the lessons know their way around.
+    if (Tutorial::IsRunning() && PlayerPrefSave::Level() > HighestTutorialLevel) Tutorial::Finish();
     const TutorialStep step = Tutorial::Step();
     if (!Tutorial::IsRunning() || step < TutorialStep::SowAndHarvest || step >= TutorialStep::Done) return;
 
