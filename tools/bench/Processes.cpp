@@ -16,6 +16,10 @@ void RunApart(const std::function<void()>& fill, void* result, std::size_t size)
     const std::string resultFile = folder.path + "/result";
     const pid_t child = fork();
     if (child == 0) {
+        // A game that logs errors is not doing the work that is to be measured.
+        Log::SetSink([](LogLevel level, std::string_view) {
+            if (level == LogLevel::Error) std::_Exit(EXIT_FAILURE);
+        });
         Guarded([&] {
             fill();
             Files::Write(resultFile, {static_cast<const char*>(result), size});

@@ -17,6 +17,8 @@ constexpr int WarmUpTrips = 9;
 constexpr int Trips = 51;
 /// Every frame is painted, but the window shows only a few, or the trips would take their real time.
 constexpr int FramesPerPicture = 30;
+/// The glyph cache and the graphics driver's buffers come and go by over a megabyte.
+constexpr double NoiseMegabytes = 2;
 
 struct Memory {
     double heap = 0;
@@ -88,6 +90,6 @@ void MeasureTrips() {
         const Memory after = Memory::Now();
         return Memory{after.heap - before.heap, after.resident - before.resident};
     });
-    Report::AtMost(0.5, "growth of the heap in use", growth.heap, "MB");
-    Report::AtMost(2, "growth of resident memory", growth.resident, "MB");
+    Report::AtMost(NoiseMegabytes, "growth of the heap in use", growth.heap, "MB");
+    Report::AtMost(NoiseMegabytes, "growth of resident memory", growth.resident, "MB");
 }
