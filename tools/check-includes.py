@@ -9,8 +9,6 @@ import sys
 SOURCES = pathlib.Path(__file__).resolve().parents[1] / "src"
 LAYERS = ["engine", "framework", "data", "services", "ui/shell", "farm", "ui/panels", "ui/flow", "minigames", "scenes", "app"]
 PLATFORM = re.compile(r"#include <(SDL|AL/|al\.h|alc\.h|box2d/|sqlite3|curl/)")
-# An object and its world, a renderer and its registry: the engine's core classes are each other's halves.
-MAY_FORM_CIRCLES = "engine/"
 
 
 def layer_of(name):
@@ -27,7 +25,7 @@ def problems():
             if layer_of(included) > layer_of(name):
                 yield f"{name} includes {included} from a higher folder: use a forward declaration or a callback"
             unit, other = name.rsplit(".", 1)[0], included.rsplit(".", 1)[0]
-            if unit != other and not unit.startswith(MAY_FORM_CIRCLES):
+            if unit != other:
                 uses.setdefault(unit, set()).add(other)
     try:
         graphlib.TopologicalSorter(uses).prepare()

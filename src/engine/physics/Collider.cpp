@@ -1,13 +1,19 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/physics/Body.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/LiveColliders.h"
 #include "engine/physics/PlacedShape.h"
 #include "engine/scene/Object.h"
 
-void Collider::Enabled() { Physics::Get().Add(*this); }
+void Collider::Enabled() {
+    LiveColliders::Get().all.push_back(this);
+    if (AttachedBody()) LiveColliders::Get().movers.push_back(this);
+}
 
-void Collider::Disabled() { Physics::Get().Remove(*this); }
+void Collider::Disabled() {
+    std::erase(LiveColliders::Get().all, this);
+    std::erase(LiveColliders::Get().movers, this);
+}
 
 Box Collider::Bounds() const { return Owner().ToWorld().Bounds(shape.Bounds()); }
 

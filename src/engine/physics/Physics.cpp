@@ -55,16 +55,6 @@ bool Physics::Overlap::operator==(const Overlap& other) const {
     return (a == other.a && b == other.b) || (a == other.b && b == other.a);
 }
 
-void Physics::Add(Collider& collider) {
-    colliders_.push_back(&collider);
-    if (collider.AttachedBody()) movers_.push_back(&collider);
-}
-
-void Physics::Remove(Collider& collider) {
-    std::erase(colliders_, &collider);
-    std::erase(movers_, &collider);
-}
-
 void Physics::Advance() {
     timeOwed_ = std::min(timeOwed_ + Time::Delta(), LongestCatchUp);
     for (; timeOwed_ >= Time::PhysicsDelta; timeOwed_ -= Time::PhysicsDelta) {
@@ -80,9 +70,9 @@ void Physics::Step() {
         const Body* body = collider->AttachedBody();
         return body && (body->type == Body::Type::Dynamic || body->velocity != Vec2{});
     };
-    if (std::ranges::any_of(movers_, moves)) {
+    if (std::ranges::any_of(colliders_.movers, moves)) {
         if (!simulation_) simulation_ = std::make_unique<Simulation>();
-        for (const auto& [a, b] : simulation_->Step(colliders_)) {
+        for (const auto& [a, b] : simulation_->Step(colliders_.all)) {
             if (a->IsLive() && b->IsLive()) TellBoth(*a, *b, &Component::CollisionBegin);
         }
     } else {
@@ -93,9 +83,9 @@ void Physics::Step() {
 
 std::vector<Physics::Overlap> Physics::FindOverlaps() const {
     std::vector<Overlap> found;
-    for (Collider* mover : movers_) {
+    for (Collider* mover : colliders_.movers) {
         const Box bounds = mover->Bounds();
-        for (Collider* other : colliders_) {
+        for (Collider* other : colliders_.all) {
             if (!bounds.Overlaps(other->Bounds()) || !CanOverlap(*mover, *other)) continue;
             const Overlap overlap{mover, other};
             if (std::ranges::count(found, overlap) == 0 && InWorld(*mover).Overlaps(InWorld(*other)))
@@ -135,7 +125,7 @@ void Physics::Sweep(Collider& collider, Vec2 worldPosition) {
     const Box swept = start.Joined(collider.Bounds());
 
     std::vector<std::pair<float, Collider*>> met;
-    for (Collider* other : Get().colliders_) {
+    for (Collider* other : Get().colliders_.all) {
         if (!swept.Overlaps(other->Bounds()) || !CanOverlap(collider, *other)) continue;
         if (const auto share = shape.Sweep(motion, InWorld(*other))) met.emplace_back(*share, other);
     }
@@ -148,7 +138,7 @@ std::optional<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, float length
     const Box reach = Box{origin, origin}.Joined({end, end});
     Collider* nearest = nullptr;
     float nearestShare = 1;
-    for (Collider* collider : Get().colliders_) {
+    for (Collider* collider : Get().colliders_.all) {
         const bool isIgnored = filter.ignored && collider->Owner().IsWithin(*filter.ignored);
         if (isIgnored || (collider->isTrigger && !filter.hitsTriggers)) continue;
         if (!reach.Overlaps(collider->Bounds()) || !IsSimulated(*collider)) continue;
@@ -164,7 +154,7 @@ std::optional<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, float length
 Collider* Physics::Pick(Vec2 worldPoint) {
     const Camera* camera = Camera::Main();
     Collider* front = nullptr;
-    for (Collider* collider : Get().colliders_) {
+    for (Collider* collider : Get().colliders_.all) {
         if (!collider->takesPointer || (camera && !camera->Sees(collider->Owner()))) continue;
         if (collider->Contains(worldPoint) && (!front || OrderOf(*collider) >= OrderOf(*front))) front = collider;
     }

@@ -10,6 +10,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Service.h"
+#include "engine/physics/LiveColliders.h"
 
 class Collider;
 class Object;
@@ -43,8 +44,6 @@ public:
     void Advance();
 
 private:
-    friend class Collider;
-
     struct Overlap {
         Handle<Collider> a;
         Handle<Collider> b;
@@ -52,15 +51,12 @@ private:
         bool operator==(const Overlap& other) const;
     };
 
-    void Add(Collider& collider);
-    void Remove(Collider& collider);
     void Step();
     std::vector<Overlap> FindOverlaps() const;
     void ReportOverlaps();
     void Begin(const Overlap& overlap);
 
-    std::vector<Collider*> colliders_;
-    std::vector<Collider*> movers_;  // Those that had a body when they were enabled.
+    LiveColliders colliders_;
     std::vector<Overlap> overlaps_;
     std::unique_ptr<Simulation> simulation_;
     double timeOwed_ = 0;

@@ -1,7 +1,6 @@
 #include "engine/scene/Component.h"
 
-#include "engine/scene/Object.h"
-#include "engine/scene/World.h"
+#include <algorithm>
 
 namespace {
 
@@ -27,12 +26,12 @@ void Component::Remove(float delay) {
     if (delay > 0) {
         Scheduler::Get().CallAfter(*this, delay, [this] { Remove(); });
     } else {
-        World::Get().Doom(*this);
+        Agenda::Get().doomedComponents.emplace_back(this);
     }
 }
 
 Handle<Task> Component::StartRoutine(Routine routine) {
-    if (!owner_->IsActiveInScene()) return {};
+    if (!node_->IsActiveInScene()) return {};
     Task& task = Remember(Scheduler::Get().Add(*this, std::move(routine)), routines_);
     Scheduler::Begin(task);
     return task;
@@ -48,22 +47,32 @@ void Component::CancelDelayedCalls() { StopAll(delayedCalls_); }
 
 // Any of the calls may switch the object or the component again, so the state is read afresh after each.
 void Component::Refresh() {
-    if (owner_->IsActiveInScene() && !isCreated_ && !isFinished_) {
+    if (node_->IsActiveInScene() && !isCreated_ && !isFinished_) {
         isCreated_ = true;
         Guard([this] { Created(); });
     }
-    if (!owner_->IsActiveInScene()) StopAllRoutines();
+    if (!node_->IsActiveInScene()) StopAllRoutines();
 
-    const bool isLive = isEnabled_ && !isFinished_ && owner_->IsActiveInScene();
+    const bool isLive = isEnabled_ && !isFinished_ && node_->IsActiveInScene();
     if (isLive == isLive_) return;
     isLive_ = isLive;
     if (isLive) {
-        World::Get().List(*this);
+        JoinAgenda();
         Guard([this] { Enabled(); });
     } else {
         const std::vector<Action> undos = std::exchange(undos_, {});
         Guard([this] { Disabled(); });
         for (const Action& undo : undos) Guard(undo);
+    }
+}
+
+void Component::JoinAgenda() {
+    Agenda& agenda = Agenda::Get();
+    if (!isStarted_) agenda.unstarted.emplace_back(this);
+    for (std::size_t phase = 0; phase < agenda.phases.size(); ++phase) {
+        if (listed_[phase] || ignores_[phase]) continue;
+        listed_.set(phase);
+        agenda.phases[phase].emplace_back(this);
     }
 }
 
@@ -74,5 +83,5 @@ void Component::Finish() {
 }
 
 void Component::Report(const std::exception& error) const {
-    Log::Error("{} on {}: {}", TypeName(typeid(*this)), owner_->Path(), error.what());
+    Log::Error("{} on {}: {}", TypeName(typeid(*this)), node_->Path(), error.what());
 }

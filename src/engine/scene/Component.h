@@ -9,6 +9,8 @@
 #include "engine/base/Handle.h"
 #include "engine/base/Log.h"
 #include "engine/base/Signal.h"
+#include "engine/scene/Agenda.h"
+#include "engine/scene/SceneNode.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Scheduler.h"
 
@@ -79,15 +81,14 @@ private:
     friend class Object;
     friend class World;
 
-    enum Phase { PhysicsStepPhase, UpdatePhase, AfterFramePhase, PhaseCount };
-
     // The recurring calls. One that is not overridden takes itself off the list, so idle components cost nothing.
-    virtual void PhysicsStep() { ignores_.set(PhysicsStepPhase); }
-    virtual void Update() { ignores_.set(UpdatePhase); }
-    virtual void AfterFrame() { ignores_.set(AfterFramePhase); }
+    virtual void PhysicsStep() { ignores_.set(Agenda::PhysicsStep); }
+    virtual void Update() { ignores_.set(Agenda::Update); }
+    virtual void AfterFrame() { ignores_.set(Agenda::AfterFrame); }
 
     /// Makes whichever of the `Created`, `Enabled` and `Disabled` calls the present state asks for.
     void Refresh();
+    void JoinAgenda();
     void Finish();
 
     /// Runs one of this component's calls; an error is logged with the object's path.
@@ -102,11 +103,12 @@ private:
     void Report(const std::exception& error) const;
 
     Object* owner_ = nullptr;
+    const SceneNode* node_ = nullptr;  // The owner too.
     std::vector<Handle<Task>> routines_;
     std::vector<Handle<Task>> delayedCalls_;
     std::vector<Action> undos_;
-    std::bitset<PhaseCount> ignores_;
-    std::bitset<PhaseCount> listed_;
+    std::bitset<Agenda::PhaseCount> ignores_;
+    std::bitset<Agenda::PhaseCount> listed_;
     bool isEnabled_ = true;
     bool isLive_ = false;
     bool isCreated_ = false;

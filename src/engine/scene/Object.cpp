@@ -1,9 +1,9 @@
 #include "engine/scene/Object.h"
 
-#include "engine/scene/World.h"
-
 Object::Object(std::string objectName, Object* parent, bool isActive)
-    : name(std::move(objectName)), layer(parent ? parent->layer : 0), parent_(parent), isActiveInScene_(isActive) {}
+    : name(std::move(objectName)), layer(parent ? parent->layer : 0), parent_(parent) {
+    isActiveInScene_ = isActive;
+}
 
 std::string Object::Path() const { return parent_ && parent_->parent_ ? parent_->Path() + "/" + name : name; }
 
@@ -52,7 +52,7 @@ std::unique_ptr<Object> Object::TakeFromParent() {
 }
 
 void Object::SetParent(Object* parent, Keep keep) {
-    if (!parent) parent = &World::ActiveScene();
+    if (!parent) parent = Agenda::Get().activeScene;
     if (!parent_ || parent->IsWithin(*this)) Fail("{} cannot become a child of {}", Path(), parent->Path());
 
     const Affine place = parent->ToWorld().Inverse() * ToWorld();
@@ -104,13 +104,14 @@ void Object::Destroy(float delay) {
     if (delay > 0) {
         Scheduler::Get().CallAfter(*this, delay, [this] { Destroy(); });
     } else if (!std::exchange(isDoomed_, true)) {
-        World::Get().Doom(*this);
+        Agenda::Get().doomedObjects.emplace_back(this);
     }
 }
 
 void Object::Adopt(Component* component) {
     components_.emplace_back(component);
     component->owner_ = this;
+    component->node_ = this;
     component->Attached();
     component->Refresh();
 }

@@ -9,7 +9,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
-class Object final : public Tracked {
+class Object final : public SceneNode {
 public:
     std::string name;
     std::string tag;
@@ -18,8 +18,7 @@ public:
     /// Orders what the sorting layer and order leave tied: the smaller is in front.
     float depth = 0;
 
-    /// The names from the scene down, joined by "/".
-    std::string Path() const;
+    std::string Path() const override;
 
     // ---- Hierarchy
 
@@ -51,8 +50,6 @@ public:
 
     /// The object's own switch.
     bool IsActive() const { return isActive_; }
-    /// This object and all above it are switched on.
-    bool IsActiveInScene() const { return isActiveInScene_; }
     void SetActive(bool isActive);
     /// Destroys the object and all below it at the end of the frame, or of the frame `delay` seconds from now.
     void Destroy(float delay = 0);
@@ -164,7 +161,6 @@ private:
     mutable Affine toWorld_;
     mutable bool isMoved_ = true;  // When set, it is set on every descendant too.
     bool isActive_ = true;
-    bool isActiveInScene_;
     bool isDormant_ = false;
     bool isDoomed_ = false;
 };

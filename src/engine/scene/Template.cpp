@@ -1,11 +1,10 @@
 #include "engine/scene/Template.h"
 
 #include "engine/scene/Object.h"
-#include "engine/scene/World.h"
 
 Object& Template::Create(Object* parent, const Builder& prepare) const {
     if (!builder_) Fail("an empty template was used: wire it in the builder of the object that holds it");
-    Object& root = (parent ? *parent : World::ActiveScene()).AddDormantChild(name_);
+    Object& root = (parent ? *parent : *Agenda::Get().activeScene).AddDormantChild(name_);
     try {
         builder_(root);
         if (prepare) prepare(root);

@@ -1,6 +1,8 @@
 #include "engine/scene/World.h"
 
-World::World() : root_(new Object("", nullptr, true)), persistent_(&root_->AddChild("Persistent")) {}
+World::World() : root_(new Object("", nullptr, true)), persistent_(&root_->AddChild("Persistent")) {
+    agenda_.activeScene = persistent_;
+}
 
 World::~World() = default;
 
@@ -14,15 +16,12 @@ Object& World::LoadScene(const std::string& name) {
     const auto found = world.sceneTemplates_.find(name);
     if (found == world.sceneTemplates_.end()) Fail("there is no scene \"{}\": register it before loading it", name);
 
-    Object& scene = found->second.Create(world.root_.get(), [&world](Object& root) { world.scenes_.push_back(&root); });
+    Object& scene = found->second.Create(world.root_.get(), [&world](Object& root) {
+        if (world.scenes_.empty()) world.agenda_.activeScene = root;
+        world.scenes_.push_back(&root);
+    });
     world.sceneLoaded(name);
     return scene;
-}
-
-Object& World::ActiveScene() {
-    const World& world = Get();
-    if (world.activeScene_) return *world.activeScene_;
-    return world.scenes_.empty() ? *world.persistent_ : *world.scenes_.front();
 }
 
 std::vector<Object*> World::ActiveObjects() {
@@ -49,27 +48,18 @@ Object* World::FindTagged(std::string_view tag) {
     return objects.empty() ? nullptr : objects.front();
 }
 
-void World::List(Component& component) {
-    if (!component.isStarted_) unstarted_.emplace_back(component);
-    for (std::size_t phase = 0; phase < phases_.size(); ++phase) {
-        if (component.listed_[phase] || component.ignores_[phase]) continue;
-        component.listed_.set(phase);
-        phases_[phase].emplace_back(component);
-    }
-}
-
 void World::RunFirstFrames() {
     // By index: a first-frame call may bring more components to life.
-    for (std::size_t index = 0; index < unstarted_.size(); ++index) {
-        Component* component = unstarted_[index];
+    for (std::size_t index = 0; index < agenda_.unstarted.size(); ++index) {
+        Component* component = agenda_.unstarted[index];
         if (!component || !component->isLive_ || std::exchange(component->isStarted_, true)) continue;
         component->Guard([component] { component->FirstFrame(); });
     }
-    unstarted_.clear();
+    agenda_.unstarted.clear();
 }
 
-void World::RunPhase(Component::Phase phase, void (Component::*call)()) {
-    std::vector<Handle<Component>>& components = phases_[phase];
+void World::RunPhase(Agenda::Phase phase, void (Component::*call)()) {
+    std::vector<Handle<Component>>& components = agenda_.phases[phase];
     for (std::size_t index = 0; index < components.size(); ++index) {
         Component* component = components[index];
         if (component && component->isLive_ && component->isStarted_) component->Guard([=] { (component->*call)(); });
@@ -81,21 +71,21 @@ void World::RunPhase(Component::Phase phase, void (Component::*call)()) {
     });
 }
 
-void World::RunPhysicsSteps() { RunPhase(Component::PhysicsStepPhase, &Component::PhysicsStep); }
+void World::RunPhysicsSteps() { RunPhase(Agenda::PhysicsStep, &Component::PhysicsStep); }
 
-void World::RunUpdates() { RunPhase(Component::UpdatePhase, &Component::Update); }
+void World::RunUpdates() { RunPhase(Agenda::Update, &Component::Update); }
 
-void World::RunAfterFrames() { RunPhase(Component::AfterFramePhase, &Component::AfterFrame); }
+void World::RunAfterFrames() { RunPhase(Agenda::AfterFrame, &Component::AfterFrame); }
 
 void World::DestroyDoomed() {
-    while (!doomedComponents_.empty() || !doomedObjects_.empty()) {
-        for (Component* component : std::exchange(doomedComponents_, {})) {
+    while (!agenda_.doomedComponents.empty() || !agenda_.doomedObjects.empty()) {
+        for (Component* component : std::exchange(agenda_.doomedComponents, {})) {
             if (!component) continue;
             component->Finish();
             std::erase_if(component->owner_->components_,
                           [component](const auto& own) { return own.get() == component; });
         }
-        for (Object* object : std::exchange(doomedObjects_, {})) {
+        for (Object* object : std::exchange(agenda_.doomedObjects, {})) {
             if (object) Free(*object);
         }
     }
@@ -113,6 +103,7 @@ void World::Free(Object& object) {
 
     const std::string name = object.name;
     const bool wasScene = std::erase(scenes_, &object) > 0;
+    if (agenda_.activeScene == &object) agenda_.activeScene = scenes_.empty() ? persistent_ : scenes_.front();
     object.TakeFromParent();
     if (wasScene) Guarded([&] { sceneUnloaded(name); });
 }

@@ -2,7 +2,6 @@
 /// template; several can be loaded side by side.
 #pragma once
 
-#include <array>
 #include <map>
 
 #include "engine/base/Service.h"
@@ -25,8 +24,8 @@ public:
     static int SceneCount() { return static_cast<int>(Get().scenes_.size()); }
     static Object& Scene(int index) { return *Get().scenes_.at(static_cast<std::size_t>(index)); }
     /// Where objects without a parent go.
-    static Object& ActiveScene();
-    static void SetActiveScene(int index) { Get().activeScene_ = Scene(index); }
+    static Object& ActiveScene() { return *Get().agenda_.activeScene; }
+    static void SetActiveScene(int index) { Get().agenda_.activeScene = Scene(index); }
     /// The parent of objects that outlast every scene.
     static Object& Persistent() { return *Get().persistent_; }
 
@@ -67,22 +66,12 @@ public:
     void Clear();
 
 private:
-    friend class Component;
-    friend class Object;
-
-    void List(Component& component);
-    void Doom(Object& object) { doomedObjects_.emplace_back(object); }
-    void Doom(Component& component) { doomedComponents_.emplace_back(component); }
-    void RunPhase(Component::Phase phase, void (Component::*call)());
+    void RunPhase(Agenda::Phase phase, void (Component::*call)());
     void Free(Object& object);
 
+    Agenda agenda_;
     std::map<std::string, Template> sceneTemplates_;
     std::unique_ptr<Object> root_;
     Object* persistent_;
     std::vector<Object*> scenes_;
-    Handle<Object> activeScene_;
-    std::vector<Handle<Component>> unstarted_;
-    std::array<std::vector<Handle<Component>>, Component::PhaseCount> phases_;
-    std::vector<Handle<Object>> doomedObjects_;
-    std::vector<Handle<Component>> doomedComponents_;
 };
