@@ -18,6 +18,8 @@ namespace {
 // Out of 100 aims.
 constexpr int BlindAims = 8;
 constexpr int CoveredAims = 8;
+/// That may go to a button which closes a panel or leads away from the game. More, and nothing is ever seen through.
+constexpr int LeavingAims = 35;
 /// At a widget, when the world is within reach too.
 constexpr int WidgetAims = 40;
 /// At an entry of the picker, while that is open.
@@ -60,12 +62,18 @@ bool IsSlow(const Sighting& seen) {
     return seen.object->name == "takeScreenshot" || seen.object->name == "sendDebugButton";
 }
 
+bool Stays(const Sighting& seen) {
+    constexpr std::string_view Leaving[]{"Hide", "Backdrop", "Btn_Close_Click", "CancelHandle", "Btn_Setting_Click"};
+    return std::ranges::count(Leaving, seen.object->name) == 0;
+}
+
 /// A blind aim has no object.
 Sighting PickPress(Random& random) {
     std::vector<Sighting> choices = SurveyVisible();
     std::erase_if(choices, [](const Sighting& seen) { return !IsInteractive(*seen.object) || IsSlow(seen); });
     if (choices.empty() || Chance(random, BlindAims)) return {.aim = AnyPixel(random)};
     if (!Chance(random, CoveredAims)) Prefer(choices, IsExposed);
+    if (!Chance(random, LeavingAims)) Prefer(choices, Stays);
     if (Chance(random, PickerAims)) Prefer(choices, IsPickerEntry);
     const bool wantsWidget = Chance(random, WidgetAims);
     Prefer(choices, [wantsWidget](const Sighting& seen) {

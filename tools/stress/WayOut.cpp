@@ -38,6 +38,11 @@ bool TapAny(Driver& driver, const std::vector<const char*>& names) {
     return false;
 }
 
+/// The question before quitting may lie over anything. Here a yes does not quit, and leaves its thanks standing.
+void CloseExit(Driver& driver) {
+    if (Target("UiExit").Find()) TapAny(driver, {"Hide"});
+}
+
 bool IsResultShown() {
     return std::ranges::any_of(ResultButtons, [](const char* name) { return Target(name).Find().has_value(); });
 }
@@ -50,8 +55,8 @@ void PlayLevelOut(WatchedGame& game) {
     }
     for (int round = 0; round < MostRounds; ++round) {
         if (!IsResultShown()) return;
-        if (!TapAny(game.driver, {"Btn_No_Click"}) && !TapAny(game.driver, ResultButtons))
-            game.driver.Wait(PauseSeconds);
+        CloseExit(game.driver);
+        if (!TapAny(game.driver, ResultButtons)) game.driver.Wait(PauseSeconds);
     }
     Fail("the mini-game's result leads nowhere");
 }
@@ -61,8 +66,7 @@ bool CloseSomething(Driver& driver) {
         driver.Tap(WorldToPixel(hand->Owner().Position()));
         driver.Wait(PauseSeconds);
     }
-    if (TapAny(driver,
-               {"Btn_No_Click", "Btn_Take_Click", "Btn_Close_Click", "Hide", "ButtonHideHandle", "CancelHandle"})) {
+    if (TapAny(driver, {"Btn_Take_Click", "Btn_Close_Click", "Hide", "ButtonHideHandle", "CancelHandle"})) {
         return true;
     }
     return World::Find<UiShop>() && World::Find<UiShop>()->IsDrawerOpen() && TapAny(driver, {"Btn_Shop_Click"});
@@ -97,7 +101,7 @@ void FindWayOut(WatchedGame& game) {
         } else if (!WatchedGame::IsOnFarm()) {
             game.Settle();
         } else if (Tutorial::IsRunning()) {
-            TapAny(driver, {"Btn_No_Click"});
+            CloseExit(driver);
             Follower(driver).Finish();
             game.Count("way out: the tutorial was finished");
         } else if (CloseSomething(driver)) {

@@ -1,5 +1,8 @@
+#include <sys/mman.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <atomic>
 #include <ctime>
 #include <thread>
 
@@ -74,18 +77,26 @@ void RunTrial(const PlannedTrial& planned, const StressOptions& options, const s
     }
 }
 
+/// One that the copies of this process share with it. It lasts as long as the process.
+std::atomic<std::size_t>& NewSharedCounter() {
+    void* memory =
+        mmap(nullptr, sizeof(std::atomic<std::size_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) Fail("there is no memory to share with the workers");
+    return *new (memory) std::atomic<std::size_t>(0);
+}
+
 Tally RunTrials(const StressOptions& options) {
     const std::vector<PlannedTrial> plan = PlanTrials(options);
     const std::time_t start = std::time(nullptr);
     const auto isLate = [&] {
         return options.minutes > 0 && std::difftime(std::time(nullptr), start) > options.minutes * 60;
     };
-    const auto jobs = static_cast<std::size_t>(options.jobs);
+    std::atomic<std::size_t>& next = NewSharedCounter();
     std::vector<Child> workers;
-    for (std::size_t first = 0; first < std::min(jobs, plan.size()); ++first) {
+    for (int job = 0; job < options.jobs; ++job) {
         workers.emplace_back([&](Report& report) {
             const TemporaryFolder stages;
-            for (std::size_t index = first; index < plan.size() && !isLate(); index += jobs) {
+            for (std::size_t index = next++; index < plan.size() && !isLate(); index = next++) {
                 RunTrial(plan[index], options, stages.path, report.counts);
             }
         });

@@ -20,12 +20,13 @@ constexpr float DyingSeconds = 1;
 
 void Player::Created() {
     instance = this;
+    // Until it has landed: dropped from anywhere else, it might never reach the house.
+    busy_ = true;
     Owner().Get<Body>().type = Body::Type::Kinematic;
     CallAfter(DropDelay, &Player::DelayPlay);
 }
 
 void Player::DelayPlay() {
-    busy_ = true;
     Owner().Get<Body>().type = Body::Type::Dynamic;
     ShowHeath(*heathText);
     ShowHouse();
