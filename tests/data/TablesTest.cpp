@@ -76,6 +76,11 @@ TEST_F(TablesTest, TheLevelListGrowsAtOnceToAFarLevel) {
 TEST_F(TablesTest, OrdersSurviveAKill) {
     ReachLevel(12);
     data->orderAsset.LoadNewOrder();
+    const std::vector<DataOrder> opened = data->orderAsset.dataOrders;
+    Relaunch();
+    EXPECT_EQ(data->orderAsset.dataOrders, opened);
+
+    ReachLevel(12);
     const OrderData paid = *data->orderAsset.At(4);
     for (const DataItemOrder& line : paid.productNeeds) Product(line.name).SetTotal(line.need);
     EXPECT_TRUE(paid.checkCompleteOrder());
