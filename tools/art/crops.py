@@ -95,31 +95,48 @@ def sugarcane(stage):
 
 
 def cabbage(stage):
-    def outer(angle, size):
-        return group(path(scallop(0, -13, 10, 11, 6, 0.8), "#4aa868", LEAF_INK, 2),
-                     path("M0 0V-21M0 -11L-5 -17M0 -11L5 -17", None, "#b9e8b4", 1.4), rotate=angle, scale=size)
+    """Low and wide: broad, round, blue-green leaves that fold into a pale head."""
+    def outer(angle, size, colour="#4aa878"):
+        return group(path(scallop(0, -13, 10, 11, 7, 0.8), colour, LEAF_INK, 2),
+                     path("M0 -1V-21M0 -9L-6 -15M0 -9L6 -15M0 -15L-4 -20M0 -15L4 -20", None, "#c8efc6", 1.4),
+                     rotate=angle, scale=size)
 
     if stage == 1:
-        return [outer(-55, 0.6), outer(55, 0.6), outer(0, 0.65)]
-    drawing = [group([outer(angle, 1) for angle in (-40, 40, -95, 95, -150, 150)], at=(0, -6), scale=(1, 0.68))]
+        return group([outer(angle, 0.62, "#5cb888") for angle in (-62, 62)], outer(0, 0.5, "#7ccb98"), at=(0, 1), scale=(1, 0.85))
+    rosette = [group([outer(angle, 1) for angle in (-40, 40, -80, 80, -118, 118)], at=(0, -4), scale=(1.1, 0.72)),
+               group([outer(angle, 0.9, "#5cb888") for angle in (-150, 150, -176)], at=(0, -3), scale=(1.1, 0.6))]
     if stage == 2:
-        return group(drawing, circle(0, -11, 8, "#a5de78", LEAF_INK, 2), path("M-5 -16Q3 -13 2 -4", None, DEEP, 1.5), scale=0.82)
-    return drawing + [circle(0, -17, 16, "#dcf5ae", LEAF_INK, 2), path("M15 -24Q-2 -22 -4 -2Q18 0 15 -24Z", "#9bd56c", LEAF_INK, 1.6),
+        heart = [path(scallop(-3, -10, 6, 7, 5, 0.8), "#8fd6a4", LEAF_INK, 1.8), path(scallop(4, -9, 6, 7, 5, 0.8), "#a8e2b4", LEAF_INK, 1.8),
+                 path("M4 -4V-14M-3 -5V-15", None, "#e2f8dc", 1.3)]
+        return group(rosette, heart, scale=0.95)
+    return rosette + [circle(0, -17, 16, "#dcf5ae", LEAF_INK, 2), path("M15 -24Q-2 -22 -4 -2Q18 0 15 -24Z", "#9bd56c", LEAF_INK, 1.6),
                       path("M-15 -24Q2 -19 6 -2Q-19 1 -15 -24Z", "#b9e888", LEAF_INK, 1.6),
                       path("M-1 -4L-11 -18M-5 -9L-12 -10", None, "#f0fbd6", 1.4), gloss(-4, -27, 4, 2)]
 
 
 def potato(stage):
+    """Upright and ragged: sprigs of small dark leaflets on a hill of earth, then flowers, then the tubers."""
+    def sprig(angle, length, colour):
+        pair = [leaf(0, -length * 0.55, turn, length * 0.34, length * 0.2, colour, line=1.4) for turn in (-58, 58)]
+        return group(path(f"M0 0V{-length * 0.7}", None, "#4f8f2a", 1.8), pair,
+                     leaf(0, -length * 0.68, 0, length * 0.4, length * 0.22, colour, line=1.4), rotate=angle)
+
+    def hill(rx, ry):
+        return [path(f"M{-rx} 1C{-rx * 0.8} {-ry * 1.3} {rx * 0.8} {-ry * 1.3} {rx} 1Q0 {ry * 0.6} {-rx} 1Z", "#b97d3f", INK, 1.8),
+                path(f"M{-rx * 0.55} {-ry * 0.35}Q{-rx * 0.2} {-ry * 0.8} {rx * 0.2} {-ry * 0.75}", None, "#d9a05c", 1.6)]
+
     if stage == 1:
-        return [leaf(0, 0, angle, 13, 9, DEEP, line=1.6) for angle in (-70, 70, -22, 25)]
-    drawing = [puff(0, -16, 17, 12, ("#2f7d33", DEEP, LEAF), 8, line=2),
-               [leaf(0, -12, angle, 17, 9, "#4aa338", line=1.5) for angle in (-70, 70, -25, 25)]]
+        return [hill(11, 6), [sprig(angle, length, colour) for angle, length, colour
+                              in ((-38, 15, "#55a83a"), (36, 16, "#55a83a"), (0, 19, DEEP))]]
+    sprigs = ((-72, 22, "#4f9e36"), (70, 23, "#4f9e36"), (-44, 27, DEEP), (44, 28, DEEP), (-16, 31, "#55a83a"), (16, 30, "#4aa338"))
+    bush = [group(sprig(angle, length, colour), at=(0, -3)) for angle, length, colour in sprigs]
     if stage == 2:
-        return group(drawing, scale=0.85)
+        return [hill(15, 7), bush]
     tuber = [path("M-12 0C-13 -9 -2 -9 3 -8C14 -9 15 5 5 7C-2 9 -11 8 -12 0Z", "#e6bd78", INK, 2), gloss(-5, -3, 4, 1.7, 0.45),
              path("M3 -3h1M-4 3h1M7 2h1", None, "#96622c", 1.8)]
-    return [group(drawing, bloom(-8, -27, 6), bloom(9, -23, 5), at=(0, -5)), group(tuber, at=(9, -3), rotate=-25, scale=0.85),
-            group(tuber, at=(-8, 0), rotate=12)]
+    flowers = [bloom(x, y, 6, "#f4ecff", GOLD) for x, y in ((-17, -29), (2, -36), (18, -27))]
+    return [hill(17, 8), group(bush, flowers, at=(0, -4), scale=1.05), group(tuber, at=(10, -1), rotate=-25, scale=0.8),
+            group(tuber, at=(-8, 2), rotate=12, scale=0.9)]
 
 
 def tomato(stage):
