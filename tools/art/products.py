@@ -298,10 +298,19 @@ def bacon():
 
 @icon
 def fleece():
-    curls = [stroke(f"M{x} {y}c-8 0 -7 -11 1 -10c5 1 4 6 0 6", "#cdb491") for x, y in ((-22, -2), (-20, 19), (22, -4),
-                                                                                       (23, 17))]
-    return [form(puff(0, 3, 37, 31, 11), "#fff8ea", curls), cord("M0 -31Q-7 2 0 37", BLUE, 5),
-            path("M-2 -22C-26 -48 -28 -12 -2 -22C22 -12 20 -48 -2 -22Z", SKY), circle(-2, -22, 4.5, BLUE, line=2.5)]
+    """A heap of shorn wool, curly like the sheep's own, and the shears that cut it."""
+    def tuft(x, y, rx, ry, lobes, *curls):
+        return form(puff(x, y, rx, ry, lobes, 8, 0.6), "#fff4dc",
+                    [stroke(f"M{cx} {cy}q1 7 7 6q6 -2 2 -7", "#bea57c", 3) for cx, cy in curls], line=3.5, depth=5)
+
+    heap = [tuft(6, -12, 36, 25, 15, (-12, -24), (12, -20), (-2, -8), (22, -6)),
+            tuft(-20, 10, 22, 16, 10, (-28, 6), (-14, 12)), tuft(20, 14, 24, 17, 11, (8, 12), (24, 8)),
+            shine("M-16 -27Q-4 -35 10 -33", 4)]
+    blade = form("M0 -4.5L40 -2Q43 1 39 3L0 5Z", STEEL, shine("M6 -1H32", 2.5), line=3, depth=2)
+    grip = [form(oval(0, 0, 9.5, 7), RED, line=3, depth=2), ellipse(0, 0, 4.5, 2.8, "#8a2f22", None)]
+    shears = [group(grip, at=(-11, -9)), group(grip, at=(-11, 9)), group(blade, rotate=-7), group(blade, rotate=7),
+              circle(0, 0, 3.2, GOLD, line=2)]
+    return [heap, group(shears, at=(-18, 22), rotate=-32, scale=1.1)]
 
 
 def eyes(apart, y):
@@ -745,13 +754,17 @@ def sun_hat():
 
 # Materials
 
+# Tools are of a blued steel, so that they too lose a colour when they are locked.
+TOOL, TOOL_DARK, TOOL_LIGHT = "#a6c6e2", "#7397ba", "#dcedf9"
+
+
 def handle(top, bottom):
     return [rod([(0, top), (0, bottom)], WOOD, 9), stroke(f"M-2 {top}V{bottom}", light(WOOD), 2.5)]
 
 
 @icon
 def saw():
-    return group(form("M22 -17L-50 -6V6" + "l4 8l5 -6.5" * 8 + "Z", STEEL, shine("M-40 -1L10 -8", 3), line=3, depth=2),
+    return group(form("M22 -17L-50 -6V6" + "l4 8l5 -6.5" * 8 + "Z", TOOL, shine("M-40 -1L10 -8", 3), line=3, depth=2),
                  form("M16 -19H40Q50 -18 48 -6V12Q50 22 40 22H20Q10 2 16 -19Z", RED), rect(28, -9, 11, 21, CREAM, 5),
                  dots(GOLD, 2, (21, -8), (21, 10)), at=(0, -1), rotate=-38, scale=0.95)
 
@@ -759,15 +772,15 @@ def saw():
 @icon
 def shovel():
     return group(handle(-34, 12), cord("M0 -33L-11 -43V-49H11V-43Z", RED, 3.5),
-                 form("M-19 10H19V30Q16 46 0 54Q-16 46 -19 30Z", STEEL, shine("M-12 17V31", 3.5)),
-                 path("M-6 4H6V20L0 30L-6 20Z", "#8fa1af", line=2.5), at=(-2, 2), rotate=42)
+                 form("M-19 10H19V30Q16 46 0 54Q-16 46 -19 30Z", TOOL, shine("M-12 17V31", 3.5)),
+                 path("M-6 4H6V20L0 30L-6 20Z", TOOL_DARK, line=2.5), at=(-2, 2), rotate=42)
 
 
 @icon
 def hammer():
     return group(handle(-20, 42), rod([(0, 24), (0, 43)], RED, 11),
-                 form("M-20 -34H8Q30 -34 37 -10Q24 -20 11 -17V-11H-11V-16H-20Z", "#a9b9c6", shine("M-12 -28H8", 3)),
-                 form("M-33 -38H-20V-12H-33Z", STEEL, depth=2), at=(-2, 4), rotate=36, scale=0.97)
+                 form("M-20 -34H8Q30 -34 37 -10Q24 -20 11 -17V-11H-11V-16H-20Z", TOOL, shine("M-12 -28H8", 3)),
+                 form("M-33 -38H-20V-12H-33Z", TOOL_LIGHT, depth=2), at=(-2, 4), rotate=36, scale=0.97)
 
 
 @icon
@@ -781,7 +794,7 @@ def rope():
 @icon
 def axe():
     return group(handle(-40, 46), form("M11 -35V-14H-6Q-18 -12 -26 0Q-44 -22 -30 -46Q-20 -35 -6 -35Z", RED,
-                                       path("M-22 -44Q-32 -22 -18 -4L-40 10V-50Z", "#e6eef3", line=2)), at=(4, 6),
+                                       path("M-22 -44Q-32 -22 -18 -4L-40 10V-50Z", TOOL_LIGHT, line=2)), at=(4, 6),
                  rotate=40, scale=0.94)
 
 
@@ -806,19 +819,26 @@ def plank():
 
 @icon
 def stone():
-    return [form("M-42 14L-32 -18L-6 -34L24 -27L39 0L33 26L-4 35L-30 30Z", "#aab2b8",
-                 patch("M-32 -18L-6 -34L24 -27L12 -6L-16 -2Z", "#dde2e4"),
-                 patch("M12 -6L24 -27L42 0L34 30L6 36Z", "#868f99"), stroke("M-16 -2L-20 12L-14 18", "#6f7882"),
-                 depth=0),
-            form("M14 32L21 19L35 17L44 29L38 40H21Z", "#aab2b8", patch("M21 19L35 17L34 27L22 29Z", "#dde2e4"),
+    """A cool grey rock, lit on its upper left, with moss on its crown and grass at its foot."""
+    moss = [patch(puff(-12, -30, 26, 10, 9, 10, 0.6), GRASS), dots(light(GRASS, 0.5), 2.5, (-22, -24), (-8, -28), (4, -26))]
+    return [form("M-42 14L-32 -18L-6 -34L24 -27L39 0L33 26L-4 35L-30 30Z", "#a3b1bd",
+                 patch("M-32 -18L-6 -34L24 -27L12 -6L-16 -2Z", "#dce5eb"),
+                 patch("M12 -6L24 -27L42 0L34 30L6 36Z", "#7b8998"), stroke("M-16 -2L-20 12L-14 18", "#66737f"),
+                 moss, depth=0),
+            leaf(-34, 30, -40, 0.55), leaf(-30, 32, 8, 0.62, GRASS),
+            form("M14 32L21 19L35 17L44 29L38 40H21Z", "#a3b1bd", patch("M21 19L35 17L34 27L22 29Z", "#dce5eb"),
                  line=3, depth=2)]
 
 
 @icon
 def nails():
-    nail = [form("M-5 -32H5V28L0 42L-5 28Z", STEEL, stroke("M-4 -20H4M-4 -14H4", "#7f8c99", 2), line=3, depth=2),
-            form(oval(0, -34, 14, 6), "#e6eef3", line=3, depth=2)]
-    return [group(nail, at=(x, y), rotate=14, scale=0.92) for x, y in ((-29, -4), (-3, 1), (23, 6))]
+    """Three nails driven into the end of a board."""
+    nail = [form("M-5 -36H5V20H-5Z", TOOL, stroke("M-4 -24H4M-4 -18H4", TOOL_DARK, 2), line=3, depth=2),
+            form(oval(0, -38, 14, 6), TOOL_LIGHT, line=3, depth=2)]
+    board = [path("M-44 22L-4 44V50L-44 28Z", "#d9a05c"), path("M-4 44L44 18V24L-4 50Z", "#a96d34"),
+             form("M-44 22L4 -4L44 18L-4 44Z", "#edbd7a", stroke("M-30 22L-2 7M-14 30L22 11", WOOD, 2), depth=0, line=3)]
+    return group(board, [group(ellipse(0, 20, 7, 3.5, "#7d4a20", None), nail, at=(x, y), rotate=turn, scale=0.9)
+                    for x, y, turn in ((-22, 3, -10), (0, 6, 4), (20, 0, 16))], at=(0, -4))
 
 
 @icon
