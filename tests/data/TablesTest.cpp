@@ -95,6 +95,16 @@ TEST_F(TablesTest, OrdersSurviveAKill) {
     EXPECT_EQ(std::pair(data->orderAsset.dataOrders, data->orderHarborAsset.dataOrders), books);
 }
 
+TEST_F(TablesTest, AShipOrderKeepsThePictureOfOneOfItsGoods) {
+    ReachLevel(12);
+    data->orderHarborAsset.CreatOrder();
+    const OrderHarborData& order = *data->orderHarborAsset.GetOrder(0);
+    const Sprite icon = order.spIcon();
+    EXPECT_TRUE(
+        std::ranges::any_of(order.productNeeds, [&icon](const auto& line) { return Product(line.name).icon == icon; }));
+    for (int opening = 0; opening < 20; ++opening) EXPECT_EQ(order.spIcon(), icon);
+}
+
 TEST_F(TablesTest, UnusableSavedOrdersAreDrawnAnew) {
     Prefs::SetString("saveOrder", R"({"Items": [{"productNeeds": [{"name": "Moon", "need": 1}]},
                                                 {"productNeeds": [{"name": "Corn", "need": 3}]}]})");

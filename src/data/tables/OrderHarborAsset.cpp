@@ -1,5 +1,7 @@
 #include "data/tables/OrderHarborAsset.h"
 
+#include <functional>
+
 #include "data/Amounts.h"
 
 namespace {
@@ -16,8 +18,14 @@ int OrderHarborData::timeSend() const {
     return std::min(seconds, LongestVoyageSeconds);
 }
 
+// The pick is a hash of the order, so that a slot keeps its picture each time the panel opens and changes it only
+// with its order.
 Sprite OrderHarborData::spIcon() const {
-    return productNeeds.empty() ? Sprite() : products_->Named(Random::Cosmetic().Pick(productNeeds).name).icon;
+    if (productNeeds.empty()) return {};
+    std::string lines = name;
+    for (const auto& [product, need] : productNeeds) lines += "/" + product + "*" + std::to_string(need);
+    const std::size_t line = std::hash<std::string>{}(lines) % productNeeds.size();
+    return products_->Named(productNeeds[line].name).icon;
 }
 
 OrderHarborAsset::OrderHarborAsset(const ProductAsset& products)

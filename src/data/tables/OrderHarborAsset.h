@@ -6,7 +6,7 @@
 struct OrderHarborData : OrderRow {
     /// The seconds of the ship's voyage.
     int timeSend() const;
-    /// The icon of one of the goods, drawn anew at each call.
+    /// The icon of one of the goods, the same one for as long as the order stays.
     Sprite spIcon() const;
     bool isComplete() const { return GetFlag("isCompleteOrderHarbor" + name); }
     void SetIsComplete(bool value) { SetFlag("isCompleteOrderHarbor" + name, value); }
