@@ -10,6 +10,8 @@
 namespace {
 
 constexpr double RetrySeconds = 2;
+/// A failure after this long without one is told to the player again.
+constexpr double QuietSeconds = 60;
 
 template <class Kind>
 const Kind* FindAs(std::string_view key) {
@@ -96,10 +98,13 @@ void Prefs::Commit() {
     try {
         if (file_) file_->Write(entries_, changed_);
         changed_.clear();
-        isFailing_ = false;
     } catch (const std::exception& error) {
-        retryAt_ = Time::RealNow() + RetrySeconds;
-        if (std::exchange(isFailing_, true)) return;
+        const double now = Time::RealNow();
+        retryAt_ = now + RetrySeconds;
+        // On a disk at the brim a small write may pass between two that fail: that is still the same trouble.
+        const bool isNewTrouble = !lastFailureAt_ || now - *lastFailureAt_ > QuietSeconds;
+        lastFailureAt_ = now;
+        if (!isNewTrouble) return;
         notices_.push_back(StoreNotice::WriteFailed);
         Log::Warning("{} ({})", TextOf(StoreNotice::WriteFailed), error.what());
     }

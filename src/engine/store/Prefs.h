@@ -59,5 +59,5 @@ private:
     std::unique_ptr<SaveFile> file_;
     std::vector<StoreNotice> notices_;
     double retryAt_ = 0;
-    bool isFailing_ = false;
+    std::optional<double> lastFailureAt_;
 };

@@ -137,6 +137,24 @@ TEST_F(PrefsTest, AFailedWriteIsToldOnceAndTriedAgain) {
     EXPECT_EQ(Prefs::GetInt("coins"), 2);
 }
 
+TEST_F(PrefsTest, ADiskThatFailsOffAndOnIsToldOfOncePerSpell) {
+    const auto failOnce = [this](int coins) {
+        const FullDisk fullDisk;
+        StoreCoins(coins);
+    };
+    failOnce(1);
+    StoreCoins(2);
+    RunSeconds(30);
+    failOnce(3);
+    EXPECT_EQ(Prefs::TakeNotice(), StoreNotice::WriteFailed);
+    EXPECT_FALSE(Prefs::TakeNotice());
+
+    StoreCoins(4);
+    RunSeconds(90);
+    failOnce(5);
+    EXPECT_EQ(Prefs::TakeNotice(), StoreNotice::WriteFailed);
+}
+
 TEST_F(PrefsTest, ASaveLoadsOnAFullDiskAfterAQuitOrAKill) {
     for (const char* ending : {"quit", "kill"}) {
         engine.reset();
