@@ -13,6 +13,13 @@ namespace {
 constexpr int StartingToolCount = 3;
 constexpr int TestMaterialCount = 3;
 
+/// A table is parsed at each load; one that is not JSON at all ends the game at its start, where the boot would halt.
+std::string ReadTable(std::string_view name) {
+    std::string text = Assets::Read(name);
+    static_cast<void>(Json::Parse(text, std::string(name)));
+    return text;
+}
+
 /// Only damage to the save makes a debt, and the player could never work one off.
 void ForgiveDebts(const ProductAsset& products) {
     if (PlayerPrefSave::Coin() < 0) PlayerPrefSave::SetCoin(0);
@@ -27,16 +34,16 @@ void ForgiveDebts(const ProductAsset& products) {
 
 DataManager::DataManager() {
     configAsset.gameConfig = ::GameConfig::FromJson(Assets::ReadJson("tables/config.json"));
-    shopAsset.data_json = Assets::Read("tables/shop.json");
-    productAsset.data_json = Assets::Read("tables/products.json");
-    achievementAsset.data_json = Assets::Read("tables/achievements.json");
-    orderAsset.data_name = Assets::Read("tables/order_names.json");
-    factoryAsset.data_json = Assets::Read("tables/factories.json");
-    marketAsset.data_json_Buy = Assets::Read("tables/market_buy.json");
-    marketAsset.data_json_Cell = Assets::Read("tables/market_sale.json");
-    languegesAsset.data_json = Assets::Read("tables/texts.json");
+    shopAsset.data_json = ReadTable("tables/shop.json");
+    productAsset.data_json = ReadTable("tables/products.json");
+    achievementAsset.data_json = ReadTable("tables/achievements.json");
+    orderAsset.data_name = ReadTable("tables/order_names.json");
+    factoryAsset.data_json = ReadTable("tables/factories.json");
+    marketAsset.data_json_Buy = ReadTable("tables/market_buy.json");
+    marketAsset.data_json_Cell = ReadTable("tables/market_sale.json");
+    languegesAsset.data_json = ReadTable("tables/texts.json");
 
-    levelAsset.data_json = Assets::Read("tables/levels.json");
+    levelAsset.data_json = ReadTable("tables/levels.json");
     levelAsset.ResetData();
     for (const Json& scene : Assets::ReadJson("tables/stages.json").Items("allSceneStages")) {
         stagesAsset.allSceneStages.push_back(scene.Text());

@@ -1,7 +1,9 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
 
+#include "engine/base/Assets.h"
 #include "support/Scratch.h"
 
 namespace {
@@ -24,6 +26,18 @@ TEST(Launch, WithoutADisplayItSaysSo) {
         RunProgram("env -u DISPLAY -u SDL_VIDEODRIVER WAYLAND_DISPLAY=none clover-acres --save save");
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.log, HasSubstr("no display"));
+}
+
+TEST(Launch, ATableThatIsNoJsonEndsTheGameAtItsStartAndNamesTheFile) {
+    const ScratchFolder game;
+    // The copy's assets link to the build's, all but the one that is replaced.
+    const ProgramRun run =
+        RunProgram(fmt::format("cp \"$(command -v playtest)\" '{0}' && cp -rsL '{1}' '{0}/assets' && rm "
+                               "'{0}/assets/tables/products.json' && "
+                               "echo '{{\"Products\": [' >'{0}/assets/tables/products.json' && '{0}/playtest'",
+                               game.path, Assets::PathOf("")),
+                   "wait 1\n");
+    EXPECT_THAT(run.output, HasSubstr("building Base: tables/products.json is not valid JSON"));
 }
 
 TEST(Launch, ADamagedSaveIsReportedOnceTheFarmIsShown) {
