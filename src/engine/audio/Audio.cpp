@@ -3,6 +3,7 @@
 #include <cmath>
 #include <future>
 #include <map>
+#include <utility>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/Assets.h"
@@ -24,17 +25,19 @@ struct Audio::State {
     std::map<std::string, AudioClip> clips;
     std::vector<std::weak_ptr<Voice>> voices;
     bool isPaused = false;
+    /// The device is asked for at the end of the first frame, after the window: without a display, the game says so
+    /// before the sound libraries have their say about a missing sound card.
+    bool isDeviceWanted = false;
 
     void TakeOpenedDevice() {
+        if (std::exchange(isDeviceWanted, false)) opening = std::async(std::launch::async, AudioDevice::Open);
         if (!opening.valid() || opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
         device = opening.get();
         if (!device) Log::Warning("No sound device could be opened: the game runs silently");
     }
 };
 
-Audio::Audio(bool opensDevice) : state_(std::make_unique<State>()) {
-    if (opensDevice) state_->opening = std::async(std::launch::async, AudioDevice::Open);
-}
+Audio::Audio(bool opensDevice) : state_(std::make_unique<State>()) { state_->isDeviceWanted = opensDevice; }
 
 Audio::~Audio() = default;
 

@@ -30,7 +30,7 @@ struct Voice {
 
 class Audio : public Service<Audio> {
 public:
-    /// The device opens in the background. A system without one plays silently.
+    /// The device opens in the background, from the first frame on. A system without one plays silently.
     explicit Audio(bool opensDevice);
     ~Audio();
 

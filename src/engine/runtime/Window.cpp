@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "engine/device/Device.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
@@ -52,6 +54,13 @@ void DescribeGraphics(SDL_Window* window, DeviceInfo& info) {
     read(GlVersion, info.graphicsVersion);
 }
 
+/// A compositor's socket is named by an absolute path, or lies in the runtime folder. Without either, trying to reach
+/// one only adds a complaint of the library's to our own message.
+bool CanReachWayland() {
+    const char* socket = std::getenv("WAYLAND_DISPLAY");
+    return std::getenv("XDG_RUNTIME_DIR") || (socket && socket[0] == '/');
+}
+
 DeviceOrientation OrientationOf(SDL_Window* window) {
     switch (SDL_GetDisplayOrientation(SDL_GetWindowDisplayIndex(window))) {
         case SDL_ORIENTATION_LANDSCAPE: return DeviceOrientation::LandscapeLeft;
@@ -71,7 +80,7 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Left to itself, SDL falls back on drivers that show nothing. The environment variable still overrides this.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, CanReachWayland() ? "x11,wayland" : "x11");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         Fail("there is no display to open a window on ({}): start the game from a desktop, or set DISPLAY",
              SDL_GetError());
