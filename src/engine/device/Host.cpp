@@ -6,6 +6,7 @@
 #include <sys/utsname.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "engine/base/Log.h"
 #include "engine/store/Files.h"
@@ -42,6 +43,21 @@ Reachability Network() {
     return isConnected ? Reachability::LocalNetwork : Reachability::None;
 }
 
+/// The desktop as the user's folder settings name it, which may be in their own language; else ~/Desktop.
+std::string Desktop(const std::string& home) {
+    std::string config = Variable("XDG_CONFIG_HOME");
+    if (!config.starts_with('/')) config = Files::Join(home, ".config");
+    std::ifstream settings(Files::Join(config, "user-dirs.dirs"));
+    constexpr std::string_view Key = "XDG_DESKTOP_DIR=\"";
+    for (std::string line; std::getline(settings, line);) {
+        if (!line.starts_with(Key) || !line.ends_with('"')) continue;
+        std::string folder = line.substr(Key.size(), line.size() - Key.size() - 1);
+        if (folder.starts_with("$HOME/")) folder = Files::Join(home, folder.substr(6));
+        if (folder.starts_with('/')) return folder;
+    }
+    return Files::Join(home, "Desktop");
+}
+
 }  // namespace
 
 DeviceInfo Describe() {
@@ -53,7 +69,7 @@ DeviceInfo Describe() {
             .systemMemoryMb = SDL_GetSystemRAM(),
             .graphicsMemoryMb = SDL_GetSystemRAM() / SystemMemoryPerGraphicsMemory,
             .reachability = Network(),
-            .desktopFolder = home.empty() ? "" : Files::Join(home, "Desktop")};
+            .desktopFolder = home.empty() ? "" : Desktop(home)};
 }
 
 std::string SaveFolder() {

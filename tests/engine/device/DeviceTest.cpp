@@ -1,7 +1,10 @@
 #include "engine/device/Device.h"
 
+#include <filesystem>
+
 #include "engine/base/Json.h"
 #include "engine/device/Analytics.h"
+#include "engine/device/Host.h"
 #include "engine/device/HttpRequest.h"
 #include "engine/store/Files.h"
 #include "support/EngineTest.h"
@@ -29,6 +32,31 @@ TEST_F(DeviceTest, TheLanguageComesFromAnyLocaleName) {
         Device::Get().info.language = locale;
         EXPECT_EQ(Device::Language(), language) << locale;
     }
+}
+
+/// Sets an environment variable while it lives.
+class Variable {
+public:
+    Variable(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~Variable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(Host, TheDesktopIsWhereTheUsersFolderSettingsPutIt) {
+    const ScratchFolder home;
+    const Variable homeVariable("HOME", home.path);
+    const Variable configVariable("XDG_CONFIG_HOME", "");
+    EXPECT_EQ(Host::Describe().desktopFolder, home / "Desktop");
+
+    std::filesystem::create_directory(home / ".config");
+    Files::Write(home / ".config/user-dirs.dirs", "# Written by the desktop\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n");
+    EXPECT_EQ(Host::Describe().desktopFolder, home / "Schreibtisch");
 }
 
 TEST_F(DeviceTest, OnlyAddressesAreOpened) {
