@@ -76,9 +76,7 @@ void LandController::Planting(ProductData& crop) {
 void LandController::Harvest() {
     if (!isHarvest_) return;
     StoreManager::Admit(*data, data->cropYields, [this] { Collect(); });
-    const bool counts =
-        !Tutorial::IsRunning() || (Tutorial::IsAt(TutorialStep::SowAndHarvest) && idBuilding == TutorialPlot);
-    if (objFollow_ && counts) objFollow_->isTrigger = true;
+    if (objFollow_ && (!Tutorial::IsRunning() || IsLesson())) objFollow_->isTrigger = true;
 }
 
 void LandController::Collect() {
@@ -114,7 +112,8 @@ void LandController::PointerUp() {
 
 void LandController::TriggerBegin(Collider& other) {
     ObjFollow* icon = ObjFollow::Of(other, ObjectMouseDown::Crops);
-    if (!icon || !(icon->Reaches(Owner()) || Tutorial::IsRunning())) return;
+    // The picker may hang over a neighbour, which the icon meets first: only the lesson's plot takes it unasked.
+    if (!icon || !(icon->Reaches(Owner()) || IsLesson())) return;
     objFollow_ = icon;
     if (icon->productData) {
         Planting(*icon->productData);
@@ -140,13 +139,17 @@ void LandController::OnSpeedUpHandle(const MessagerCountDown& message) {
 }
 
 void LandController::OnViewCamTutorialHandle() {
-    if (!Tutorial::IsAt(TutorialStep::SowAndHarvest) || idBuilding != TutorialPlot) return;
+    if (!IsLesson()) return;
     CameraCue::HoldOn(Owner().Position() + TapRaise);
 }
 
 std::string LandController::KeyId() const { return data ? std::to_string(idBuilding) + data->name : ""; }
 
 bool LandController::IsPlaced() const { return Owner().Get<Building>().placed; }
+
+bool LandController::IsLesson() const {
+    return Tutorial::IsAt(TutorialStep::SowAndHarvest) && idBuilding == TutorialPlot;
+}
 
 void LandController::ShowStage(const Sprite& stage) {
     constexpr Vec2 SproutScale{0.9f, 0.6f};

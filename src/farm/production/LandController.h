@@ -46,6 +46,8 @@ private:
     /// Empty without a crop.
     std::string KeyId() const;
     bool IsPlaced() const;
+    /// The tutorial's first step is about this plot.
+    bool IsLesson() const;
     void ShowStage(const Sprite& stage);
     void Collect();
 
