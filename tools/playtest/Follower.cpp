@@ -1,5 +1,7 @@
 #include "playtest/Follower.h"
 
+#include <utility>
+
 #include "engine/device/Screen.h"
 #include "engine/scene/World.h"
 #include "playtest/Driver.h"
@@ -29,8 +31,17 @@ Follower::Follower(Driver& driver) : driver_(driver) {
 
 void Follower::Finish() { FollowUntil(IsOver); }
 
+// A gesture may pass a sub-step within one frame, where only the next one is seen.
 void Follower::FollowTo(int step, int subStep) {
-    FollowUntil([=] { return Tutorial::IsAt(static_cast<TutorialStep>(step), subStep); });
+    const std::pair wanted{step, subStep};
+    const auto isReached = [wanted] {
+        return !Tutorial::IsRunning() || std::pair{static_cast<int>(Tutorial::Step()), Tutorial::SubStep()} >= wanted;
+    };
+    if (isReached() && !Tutorial::IsAt(static_cast<TutorialStep>(step), subStep)) {
+        Fail("the tutorial is past step {}, sub-step {} already: it is at {}", step, subStep, Place());
+    }
+    FollowUntil(isReached);
+    if (IsOver()) Fail("the tutorial ended before step {}, sub-step {}", step, subStep);
 }
 
 void Follower::FollowOnce() {

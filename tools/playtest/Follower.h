@@ -19,7 +19,8 @@ public:
 
     /// Follows the hand to the end of the tutorial. Throws when the hand leads nowhere.
     void Finish();
-    /// Stops as soon as the tutorial is at this place, with the finger down if that is in the middle of a drag.
+    /// Stops as soon as the tutorial is at this place, or at a later one of the tutorial that the gesture reached in
+    /// the same frame, with the finger down if that is in the middle of a drag.
     void FollowTo(int step, int subStep);
     /// Makes the one gesture that the hand shows, in the tutorial or after it.
     void FollowOnce();
