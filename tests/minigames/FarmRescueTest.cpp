@@ -203,6 +203,19 @@ TEST_F(FarmRescueTest, EachWinPaysOnce) {
     EXPECT_EQ(MG3_Manager::LevelMiniGame3(), 1);
 }
 
+// A follower or an actor can still lose a level that the hero has won. The replay is a fresh level, won afresh.
+TEST_F(FarmRescueTest, AReplayAfterAWinCanBeWonAgain) {
+    const int coins = PlayerPrefSave::Coin();
+    PostEvent(EventID::OnGameWin);
+    PostEvent(EventID::OnGameLost);
+    screen->Btn_Replay_Click();
+    EXPECT_FALSE(screen->uiWin->IsActive());
+    PostEvent(EventID::OnGameWin);
+    EXPECT_TRUE(screen->uiWin->IsActive());
+    EXPECT_EQ(MG3_Manager::LevelMiniGame3(), 2);
+    EXPECT_EQ(PlayerPrefSave::Coin(), coins + 400);
+}
+
 TEST_F(FarmRescueTest, PastTheLastLevelAnyButTheFirstIsDrawnUnlessOneIsForced) {
     const auto load = [this] {
         PostEvent(EventID::OnShowMinigameInFarm, true);

@@ -13,7 +13,7 @@ void MG3_UIManager::Enabled() {
     Listen(EventID::OnUpdateProgressG3, &MG3_UIManager::OnProgressHandle);
     Listen(EventID::OnGameWin, &MG3_UIManager::OnGameWinHandle);
     Listen(EventID::OnGameLost, &MG3_UIManager::OnGameLostHandle);
-    Listen(EventID::OnMG3Replay, &MG3_UIManager::HidePanels);
+    Listen(EventID::OnMG3Replay, &MG3_UIManager::OnReplayHandle);
 }
 
 void MG3_UIManager::OnShowMinigameInFarmHandle(bool isShown) {
@@ -42,6 +42,12 @@ void MG3_UIManager::OnGameLostHandle() {
 void MG3_UIManager::HidePanels() {
     uiWin->SetActive(false);
     uiLost->SetActive(false);
+}
+
+void MG3_UIManager::OnReplayHandle() {
+    HidePanels();
+    // The level is spawned afresh, and a win of it is a win of its own.
+    isRewardDue_ = false;
 }
 
 void MG3_UIManager::Btn_Home_Click() {

@@ -29,8 +29,9 @@ private:
     void OnProgressHandle(float progress);
     void OnGameWinHandle();
     void OnGameLostHandle();
+    void OnReplayHandle();
     void HidePanels();
 
-    /// A level has been won, and Home has not shown its prize yet.
+    /// The level on screen has been won, and Home has not shown its prize yet.
     bool isRewardDue_ = false;
 };
