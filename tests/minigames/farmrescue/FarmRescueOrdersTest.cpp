@@ -1,18 +1,19 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/base/Assets.h"
 #include "engine/base/Json.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "minigames/GameManagerMiniGame.h"
 #include "minigames/farmrescue/MG3_Key.h"
 #include "minigames/farmrescue/MG3_Manager.h"
 #include "minigames/farmrescue/MG3_MouseDownHandle.h"
 #include "minigames/farmrescue/MG3_UIManager.h"
 #include "scenes/Game.h"
 #include "support/EngineTest.h"
-#include "ui/shell/GameShell.h"
 
 namespace {
 
@@ -27,23 +28,39 @@ std::vector<int> TappedLevels() {
     return levels;
 }
 
-/// Plays a shipped level of the farm-rescue build, tapping its pins and handles where a finger would.
-class FarmRescueOrdersTest : public EngineTest, public testing::WithParamInterface<int> {
+/// Which host plays the level: the full game's, in the idle scene, or the farm-rescue build's own. They walk the hero
+/// at different speeds.
+enum class Host { Idle, InFarm };
+
+/// Plays a shipped level, tapping its pins and handles where a finger would.
+class FarmRescueOrdersTest : public EngineTest, public testing::WithParamInterface<std::tuple<Host, int>> {
 protected:
     /// By then the hero has reached the first halt, from which the controls work.
     static constexpr double EntranceSeconds = 3;
 
     FarmRescueOrdersTest() {
-        StartGame({.variant = BuildMarketing::MiniGameFarmRescue});
-        RunSeconds(4);
-        host = dynamic_cast<MG3_Manager*>(MiniGameHost::instance.Get());
-        screen = World::Find<MG3_UIManager>();
-        host->lvTest = GetParam();
+        const auto [host, level] = GetParam();
+        if (host == Host::Idle) {
+            StartGame({.variant = BuildMarketing::AllGame, .isTest = true});
+            RunSeconds(8);
+            idleHost = dynamic_cast<GameManagerMiniGame*>(MiniGameHost::instance.Get());
+            idleHost->LevelTest = level;
+        } else {
+            StartGame({.variant = BuildMarketing::MiniGameFarmRescue});
+            RunSeconds(4);
+            dynamic_cast<MG3_Manager&>(*MiniGameHost::instance).lvTest = level;
+            screen = World::Find<MG3_UIManager>();
+        }
     }
 
-    /// Leaves the last level through whichever panel is up, which loads the forced one afresh.
+    bool IsWon() const { return idleHost ? idleHost->win1->IsActive() : screen->uiWin->IsActive(); }
+    bool IsLost() const { return idleHost ? idleHost->lost1->IsActive() : screen->uiLost->IsActive(); }
+
+    /// Leaves the last level through whichever panel is up, and starts the forced one afresh.
     void Restart() {
-        if (screen->uiWin->IsActive()) {
+        if (idleHost) {
+            idleHost->Replay();
+        } else if (IsWon()) {
             screen->Btn_Home_Click();
         } else {
             screen->Btn_Replay_Click();
@@ -52,7 +69,7 @@ protected:
         RunSeconds(EntranceSeconds);
     }
 
-    std::vector<std::string> Controls() const {
+    static std::vector<std::string> Controls() {
         std::vector<std::string> names;
         for (const MG3_Key* key : World::FindAll<MG3_Key>()) names.push_back(key->Owner().name);
         for (const MG3_MouseDownHandle* handle : World::FindAll<MG3_MouseDownHandle>())
@@ -67,27 +84,28 @@ protected:
         for (const Collider* collider : World::FindAll<Collider>()) {
             if (collider->Owner().name == name && collider->IsLive()) box = collider;
         }
-        if (box) Tap(GameShell::Current()->cameraMinigameInFarm->WorldToScreen(box->Bounds().Centre()));
+        if (box) Tap(MiniGameHost::Camera().WorldToScreen(box->Bounds().Centre()));
     }
 
     /// Runs until a panel is up, and then for long enough that the other one would have come too.
     std::string Outcome() {
-        const auto isOver = [this] { return screen->uiWin->IsActive() || screen->uiLost->IsActive(); };
-        for (int step = 0; step < 40 && !isOver(); ++step) RunSeconds(0.5);
+        for (int step = 0; step < 40 && !IsWon() && !IsLost(); ++step) RunSeconds(0.5);
         RunSeconds(4);
-        return std::string(screen->uiWin->IsActive() ? "won" : "") + (screen->uiLost->IsActive() ? "lost" : "");
+        return std::string(IsWon() ? "won" : "") + (IsLost() ? "lost" : "");
     }
 
-    Handle<MG3_Manager> host;
+    Handle<GameManagerMiniGame> idleHost;
     Handle<MG3_UIManager> screen;
 };
 
 // Past the first two levels a wrong order loses, even for a player who taps as fast as the pieces can be seen to move.
 TEST_P(FarmRescueOrdersTest, EveryOrderOfTapsEndsInAWinOrALoss) {
+    constexpr double PatientPause = 2.5;
     Restart();
     std::vector<std::string> controls = Controls();
-    for (const double pause : {0.3, 1.0, 2.5}) {
-        std::vector<std::string> losing;
+    int patientWins = 0;
+    for (const double pause : {0.3, 1.0, PatientPause}) {
+        int losses = 0;
         do {
             for (const std::string& control : controls) {
                 TapIfThere(control);
@@ -97,16 +115,24 @@ TEST_P(FarmRescueOrdersTest, EveryOrderOfTapsEndsInAWinOrALoss) {
             EXPECT_TRUE(outcome == "won" || outcome == "lost")
                 << testing::PrintToString(controls) << " with pauses of " << fmt::format("{}", pause) << " s gave \""
                 << outcome << '"';
-            if (outcome == "lost") losing.push_back(testing::PrintToString(controls));
+            losses += outcome == "lost";
+            patientWins += outcome == "won" && pause == PatientPause;
             Restart();
         } while (std::ranges::next_permutation(controls).found);
-        if (GetParam() > 2) {
-            EXPECT_FALSE(losing.empty()) << "every order wins with pauses of " << fmt::format("{}", pause) << " s";
+        if (std::get<int>(GetParam()) > 2) {
+            EXPECT_GT(losses, 0) << "every order wins with pauses of " << fmt::format("{}", pause) << " s";
         }
     }
+    EXPECT_GT(patientWins, 0) << "no order wins for a player who waits to see what each tap does";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, FarmRescueOrdersTest, testing::ValuesIn(TappedLevels()),
-                         [](const testing::TestParamInfo<int>& level) { return fmt::format("{:02}", level.param); });
+std::string LevelName(const testing::TestParamInfo<FarmRescueOrdersTest::ParamType>& info) {
+    const auto [host, level] = info.param;
+    return fmt::format("{}{:02}", host == Host::Idle ? "Idle" : "InFarm", level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FarmRescueOrdersTest,
+                         testing::Combine(testing::Values(Host::Idle, Host::InFarm), testing::ValuesIn(TappedLevels())),
+                         LevelName);
 
 }  // namespace
