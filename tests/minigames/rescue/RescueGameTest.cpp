@@ -53,6 +53,8 @@ TEST_P(RescueOrdersTest, EveryOrderOfPullsEndsInAWinOrALoss) {
     std::vector<std::string> pins;
     for (const MNG2_Key* key : World::FindAll<MNG2_Key>()) pins.push_back(key->Owner().name);
     std::ranges::sort(pins);
+    int patientWins = 0;
+    int patientLosses = 0;
     do {
         // The hasty player does not even wait for the hero's entrance.
         for (const double pause : {0.1, EntranceSeconds}) {
@@ -61,8 +63,16 @@ TEST_P(RescueOrdersTest, EveryOrderOfPullsEndsInAWinOrALoss) {
             const std::string outcome = Outcome();
             EXPECT_TRUE(outcome == "won" || outcome == "lost")
                 << testing::PrintToString(pins) << " with pauses of " << pause << " s gave \"" << outcome << '"';
+            if (pause != EntranceSeconds) continue;
+            patientWins += outcome == "won";
+            patientLosses += outcome == "lost";
         }
     } while (std::ranges::next_permutation(pins).found);
+    EXPECT_GT(patientWins, 0) << "no order wins";
+    // Past the first two levels the order matters.
+    if (GetParam() > 2) {
+        EXPECT_GT(patientLosses, 0) << "every order wins";
+    }
 }
 
 int LevelCount() { return static_cast<int>(Assets::List("levels/rescue", ".json").size()); }
