@@ -55,6 +55,38 @@ TEST_F(PanelAnimationTest, RequestsQueueBehindTheRunningAnimation) {
     EXPECT_EQ(panel.Owner().Get<AlphaGroup>().alpha, 1);
 }
 
+// A request that waits behind an animation looks again only in the frame after that animation ends; a request made at
+// the start of that frame must not be undone by the older one.
+TEST_F(PanelAnimationTest, TheLastRequestHolds) {
+    for (const bool isShownAtLast : {false, true}) {
+        UIAnimation& panel = AddPanel([](UIAnimation& animation) { animation.hideAtEnd = false; });
+        if (isShownAtLast) {
+            panel.Show();
+            RunSeconds(Settled);
+        }
+        const auto ask = [&](bool show) { show ? panel.Show() : panel.Hide(); };
+        const UIAnimStatus wanted = isShownAtLast ? IsShow : IsHide;
+        ask(!isShownAtLast);
+        RunFrames(2);
+        ask(!isShownAtLast);
+        while (panel.IsAnimation()) RunFrames();
+        ask(isShownAtLast);
+        RunSeconds(Settled);
+        EXPECT_EQ(panel.Status(), wanted) << "ending with a " << (isShownAtLast ? "show" : "hide");
+        EXPECT_EQ(panel.IsOpen(), isShownAtLast);
+    }
+
+    // A show that overrules a waiting hide leaves the panel taking input.
+    UIAnimation& panel = AddPanel();
+    panel.Show();
+    RunFrames(2);
+    panel.Hide();
+    panel.Show();
+    RunSeconds(Settled);
+    EXPECT_EQ(panel.Status(), IsShow);
+    EXPECT_TRUE(panel.IsOpen());
+}
+
 TEST_F(PanelAnimationTest, TakesNoInputOnceItsHideIsAskedFor) {
     int presses = 0;
     int clicks = 0;

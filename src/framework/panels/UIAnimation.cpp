@@ -75,8 +75,14 @@ void UIAnimation::FirstFrame() {
 
 Routine UIAnimation::ShowAsync(Handle<UIAnimation> panel, bool playback, Action onStart, Action onCompleted) {
     if (CheckScreenExist(panel->navigation) || CheckPopupExist(panel->navigation)) co_return;
+    const int request = ++panel->lastRequest_;
     while (panel && panel->IsAnimation()) co_await NextFrame();
-    if (!panel || panel->status_ == UIAnimStatus::IsShow) co_return;
+    if (!panel || panel->lastRequest_ != request) co_return;
+    if (panel->status_ == UIAnimStatus::IsShow) {
+        // A hide that was asked for in between has been given up.
+        panel->SetLeaving(false);
+        co_return;
+    }
 
     panel->SetLeaving(false);
     panel->SetStatus(UIAnimStatus::IsAnimationShow);
@@ -84,11 +90,12 @@ Routine UIAnimation::ShowAsync(Handle<UIAnimation> panel, bool playback, Action 
 }
 
 Routine UIAnimation::HideAsync(Handle<UIAnimation> panel, Action onCompleted) {
+    const int request = ++panel->lastRequest_;
     while (panel && panel->IsAnimation()) {
-        panel->SetLeaving(true);
+        if (panel->lastRequest_ == request) panel->SetLeaving(true);
         co_await NextFrame();
     }
-    if (!panel || panel->status_ == UIAnimStatus::IsHide) co_return;
+    if (!panel || panel->lastRequest_ != request || panel->status_ == UIAnimStatus::IsHide) co_return;
 
     panel->SetLeaving(true);
     panel->SetStatus(UIAnimStatus::IsAnimationHide);

@@ -1,5 +1,5 @@
-/// How a panel comes into view and leaves it. A request waits for the animation that is running, and the panel takes no
-/// input from the moment its hide is asked for.
+/// How a panel comes into view and leaves it. A request waits for the animation that is running, a later request
+/// overrules one that is still waiting, and the panel takes no input from the moment its hide is asked for.
 #pragma once
 
 #include <functional>
@@ -133,6 +133,8 @@ private:
     UIAnimStatus status_ = UIAnimStatus::IsHide;
     bool hasAppeared_ = false;
     bool isLeaving_ = false;
+    /// Counts the requests that were not dropped, so that one that has waited knows whether another came after it.
+    int lastRequest_ = 0;
     Action onHideCompleted_;
     Signal<> m_StartEvent;
     Signal<> m_ShowCompletedEvent;
