@@ -76,12 +76,14 @@ TEST_F(PanelAnimationTest, TheLastRequestHolds) {
         EXPECT_EQ(panel.IsOpen(), isShownAtLast);
     }
 
-    // A show that overrules a waiting hide leaves the panel taking input.
+    // A show that overrules a waiting hide lets the panel that is coming in take input again at once.
     UIAnimation& panel = AddPanel();
     panel.Show();
     RunFrames(2);
     panel.Hide();
+    EXPECT_FALSE(panel.IsOpen());
     panel.Show();
+    EXPECT_TRUE(panel.IsOpen());
     RunSeconds(Settled);
     EXPECT_EQ(panel.Status(), IsShow);
     EXPECT_TRUE(panel.IsOpen());

@@ -76,10 +76,11 @@ void UIAnimation::FirstFrame() {
 Routine UIAnimation::ShowAsync(Handle<UIAnimation> panel, bool playback, Action onStart, Action onCompleted) {
     if (CheckScreenExist(panel->navigation) || CheckPopupExist(panel->navigation)) co_return;
     const int request = ++panel->lastRequest_;
+    // A hide that was asked for in between is given up, and a panel that is coming in takes input again.
+    if (panel->status_ == UIAnimStatus::IsAnimationShow) panel->SetLeaving(false);
     while (panel && panel->IsAnimation()) co_await NextFrame();
     if (!panel || panel->lastRequest_ != request) co_return;
     if (panel->status_ == UIAnimStatus::IsShow) {
-        // A hide that was asked for in between has been given up.
         panel->SetLeaving(false);
         co_return;
     }
