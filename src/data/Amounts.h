@@ -24,5 +24,8 @@ constexpr int Grown(int base, float rate, std::int64_t amount) {
     return Limited(std::int64_t{base} + Truncated(rate * static_cast<float>(amount)));
 }
 
+/// A reward kept in the save until it is paid. A damaged save's negative one pays nothing rather than taking.
+constexpr int Payable(int stored) { return std::max(stored, 0); }
+
 /// `sum` + `count` x `each`.
 constexpr int PlusProduct(int sum, int count, int each) { return Limited(sum + std::int64_t{count} * each); }

@@ -1,5 +1,6 @@
 #include "farm/production/CarController.h"
 
+#include "data/Amounts.h"
 #include "data/DataManager.h"
 #include "data/Tutorial.h"
 #include "engine/animation/Rig.h"
@@ -94,8 +95,8 @@ void CarController::PointerUp() {
 void CarController::CarRceiveGold() {
     ShowOnly(*CarIdle);
     Prefs::SetInt(IsClick, 0);
-    CoinManager::AddCoin(Prefs::GetInt(TruckCoinKey), &Owner());
-    CoinManager::AddExp(Prefs::GetInt(TruckExpKey), &Owner());
+    CoinManager::AddCoin(Payable(Prefs::GetInt(TruckCoinKey)), &Owner());
+    CoinManager::AddExp(Payable(Prefs::GetInt(TruckExpKey)), &Owner());
     particle->Play();
     BonusMaterial::DrawSupply("Car claim", Owner().Position());
     ShowRewardWaiting(false);

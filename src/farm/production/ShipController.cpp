@@ -1,5 +1,6 @@
 #include "farm/production/ShipController.h"
 
+#include "data/Amounts.h"
 #include "data/DataManager.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/ParticleSystem.h"
@@ -98,8 +99,8 @@ void ShipController::ClaimGift() {
     Prefs::SetInt(Key(IsCompliteKey), 0);
     particle->Play();
     ShipIdle();
-    CoinManager::AddCoin(GameShell::IsTest() ? TestReward : Prefs::GetInt(Key(ShipCoinKey)), &Owner());
-    CoinManager::AddExp(GameShell::IsTest() ? TestReward : Prefs::GetInt(Key(ShipExpKey)), &Owner());
+    CoinManager::AddCoin(GameShell::IsTest() ? TestReward : Payable(Prefs::GetInt(Key(ShipCoinKey))), &Owner());
+    CoinManager::AddExp(GameShell::IsTest() ? TestReward : Payable(Prefs::GetInt(Key(ShipExpKey))), &Owner());
 }
 
 void ShipController::ShipIdle() {
