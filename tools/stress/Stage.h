@@ -8,7 +8,8 @@ class WatchedGame;
 
 struct Stage {
     std::string_view name;
-    /// Makes the save in a launch of the farm on an empty one. None for the empty save itself.
+    /// Makes the save in a launch of the farm on an empty one, which is then started once more. None for the empty save
+    /// itself.
     void (*prepare)(WatchedGame& game);
 
     static const std::vector<Stage>& All();

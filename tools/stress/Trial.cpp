@@ -58,12 +58,21 @@ void Trial::StartFrom(const Stage& stage) {
 
     const std::string kept = Files::Join(stagesFolder_, stage.name);
     if (!std::filesystem::exists(kept)) {
-        ThrowFault(
-            Run({.engine = {.saveFolder = kept}, .game = {.variant = BuildMarketing::Farm}}, [&](WatchedGame& game) {
-                stage.prepare(game);
-                game.isSaveSound = false;
-                game.Quit();
-            }));
+        LaunchOptions making{.engine = {.saveFolder = kept}, .game = {.variant = BuildMarketing::Farm}};
+        const Report made = Run(making, [&](WatchedGame& game) {
+            stage.prepare(game);
+            game.isSaveSound = false;
+            game.Quit();
+        });
+        ThrowFault(made);
+        // What the stage wrote into the save comes alive at the next start: the countdowns of its buildings begin, and
+        // what its level opens is opened. A player's farm has had all that done at the deeds, so a kill may not be
+        // held to it; the stage is kept as that start leaves it.
+        making.engine.clock = DateTime::FromSeconds(made.clock);
+        ThrowFault(Run(making, [](WatchedGame& game) {
+            game.Settle();
+            game.Quit();
+        }));
     }
     CopyFolder(kept, folder_.path);
 }
