@@ -33,10 +33,23 @@ const ShopData& RowOfBuilding(int id) {
     return *row;
 }
 
+/// What the levels reached so far have taken of the experience. A level-up only moves experience into the level.
+std::int64_t ExperienceInLevels() {
+    LevelAsset& levels = *DataManager::LevelAsset();
+    const int level = PlayerPrefSave::Level();
+    levels.NextDataLevel();
+    // Level n is left for its row's experience; a level past the last row costs what that row does.
+    const int rows = levels.Count();
+    std::int64_t taken = 0;
+    for (int row = 1; row < std::min(level, rows); ++row) taken += levels.At(row)->exp;
+    if (level > rows && rows > 0) taken += std::int64_t{level - rows} * levels.At(rows - 1)->exp;
+    return taken;
+}
+
 void EnterPlayer(Books& books) {
     EnterCount(books, Coins, PlayerPrefSave::Coin());
     EnterCount(books, Diamonds, PlayerPrefSave::Diamond());
-    EnterCount(books, Experience, PlayerPrefSave::ExpLevel());
+    EnterCount(books, Experience, PlayerPrefSave::ExpLevel() + ExperienceInLevels());
     EnterCount(books, "levels", PlayerPrefSave::Level());
     if (const DataLevel* reward = DataManager::LevelAsset()->At(Prefs::GetInt("levelRewardOwed", -1))) {
         Enter(books, "level reward", Coins, reward->coin);
