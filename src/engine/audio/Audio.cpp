@@ -28,12 +28,14 @@ struct Audio::State {
     /// The device is asked for at the end of the first frame, after the window: without a display, the game says so
     /// before the sound libraries have their say about a missing sound card.
     bool isDeviceWanted = false;
+    bool isMinimised = false;
 
     void TakeOpenedDevice() {
         if (std::exchange(isDeviceWanted, false)) opening = std::async(std::launch::async, AudioDevice::Open);
         if (!opening.valid() || opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
         device = opening.get();
         if (!device) Log::Warning("No sound device could be opened: the game runs silently");
+        if (device) device->SetLimiting(!isMinimised);
     }
 };
 
@@ -109,4 +111,9 @@ void Audio::Output() {
 void Audio::SetPaused(bool isPaused) {
     state_->isPaused = isPaused;
     if (state_->device) state_->device->SetPaused(isPaused);
+}
+
+void Audio::SetMinimised(bool isMinimised) {
+    state_->isMinimised = isMinimised;
+    if (state_->device) state_->device->SetLimiting(!isMinimised);
 }

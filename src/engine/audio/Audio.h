@@ -51,6 +51,9 @@ public:
     /// At the end of a frame: hands the voices' state to the device.
     void Output();
     void SetPaused(bool isPaused);
+    /// Minimised, the game plays on but is seldom heard except for its music, which never reaches full scale. So the
+    /// device then mixes without its limiter, which halves its work.
+    void SetMinimised(bool isMinimised);
 
 private:
     struct State;

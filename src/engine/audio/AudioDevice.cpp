@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -38,25 +39,48 @@ struct SampleBuffer {
 struct AudioDevice::Native {
     std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device{alcOpenDevice(nullptr), alcCloseDevice};
     std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context{nullptr, alcDestroyContext};
+    /// Whether it limited when it opened, as the user's settings may say it should not: only then is that changed.
+    bool canLimit = false;
+    bool isLimiting = false;
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
     auto native = std::make_unique<Native>();
-    if (!native->device) return nullptr;
+    ALCdevice* device = native->device.get();
+    if (!device) return nullptr;
     // Nothing is placed in space, so headphone processing would only colour the sound.
     constexpr ALCint Attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
-    native->context.reset(alcCreateContext(native->device.get(), Attributes));
+    native->context.reset(alcCreateContext(device, Attributes));
     if (!native->context || !alcMakeContextCurrent(native->context.get())) return nullptr;
 
-    std::unique_ptr<AudioDevice> device(new AudioDevice);
-    device->native_ = std::move(native);
-    return device;
+    ALCint limiter = ALC_FALSE;
+    // Resetting the device comes with the headphone extension.
+    if (alcIsExtensionPresent(device, "ALC_SOFT_HRTF") && alcIsExtensionPresent(device, "ALC_SOFT_output_limiter")) {
+        alcGetIntegerv(device, ALC_OUTPUT_LIMITER_SOFT, 1, &limiter);
+    }
+    native->canLimit = native->isLimiting = limiter == ALC_TRUE;
+
+    std::unique_ptr<AudioDevice> opened(new AudioDevice);
+    opened->native_ = std::move(native);
+    return opened;
 }
 
 AudioDevice::~AudioDevice() { alcMakeContextCurrent(nullptr); }
 
 void AudioDevice::SetPaused(bool isPaused) {
     (isPaused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(native_->device.get());
+}
+
+void AudioDevice::SetLimiting(bool isLimiting) {
+    if (!native_->canLimit || native_->isLimiting == isLimiting) return;
+    const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, isLimiting ? ALC_TRUE : ALC_FALSE,
+                                 0};
+    if (alcResetDeviceSOFT(native_->device.get(), attributes)) {
+        native_->isLimiting = isLimiting;
+    } else {
+        Log::Warning("The sound device refused a reset: its output limiter stays {}",
+                     native_->isLimiting ? "on" : "off");
+    }
 }
 
 AudioChannel::AudioChannel(AudioClip& clip, double startSeconds) {

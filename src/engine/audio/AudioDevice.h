@@ -17,6 +17,10 @@ public:
     ~AudioDevice();
 
     void SetPaused(bool isPaused);
+    /// Whether the output limiter, which keeps a loud mix from clipping, is on. It takes about half of the mixing time.
+    /// A device that has none, or that the user's settings keep without one, ignores this. A change restarts the
+    /// output, which may drop the few milliseconds that were on their way.
+    void SetLimiting(bool isLimiting);
 
 private:
     AudioDevice() = default;

@@ -84,6 +84,8 @@ void Engine::SetPaused(bool isPaused) {
     parts_->prefs.Commit();
 }
 
+void Engine::SetMinimised(bool isMinimised) { parts_->audio.SetMinimised(isMinimised); }
+
 void Engine::Quit() {
     parts_->world.NotifyQuit();
     parts_->world.Clear();

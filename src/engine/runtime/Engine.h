@@ -32,6 +32,8 @@ public:
     void RunFrame(double realSeconds);
     /// The application went to the background, or came back.
     void SetPaused(bool isPaused);
+    /// The window was minimised, or shown again. The game plays on either way.
+    void SetMinimised(bool isMinimised);
     /// Makes the quit call, destroys the scenes and commits what that wrote.
     void Quit();
 

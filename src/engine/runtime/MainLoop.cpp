@@ -35,6 +35,10 @@ public:
             engine_.SetPaused(isPaused_);
             playedUpTo_ = Now();
         }
+        if (window_.IsMinimised() != isMinimised_) {
+            isMinimised_ = !isMinimised_;
+            engine_.SetMinimised(isMinimised_);
+        }
         if (!isPaused_ && !PlayUpTo(Now())) return;
         if (isPaused_ || window_.IsMinimised()) {
             window_.WaitForEvent(HiddenFrameSeconds);
@@ -72,6 +76,7 @@ private:
     double playedUpTo_ = Now();
     double nextFrameAt_ = playedUpTo_;
     bool isPaused_ = false;
+    bool isMinimised_ = false;
 };
 
 }  // namespace
