@@ -56,13 +56,14 @@ void LandController::HandleEvent() {
 
 void LandController::Planting(ProductData& crop) {
     if (!IsPlaced() || !PlayerPrefSave::GetSeed(idBuilding).empty()) return;
+    // A refused crop stays chosen while the plot stays bare: its seed is stored only once it is paid for.
+    data = &crop;
     if (!Payment::CanPayCoins(crop.price, "Not enough coin to planting!")) {
         if (objFollow_) objFollow_->Drop();
         return;
     }
 
     CoinManager::AddCoin(-crop.price, nullptr, nullptr, "nosound");
-    data = &crop;
     PlayerPrefSave::SetSeed(idBuilding, crop.name);
     ShowStage(crop.spStage1);
     countDownTime->Init(KeyId(), IsTutorialStart() ? 0 : crop.time);
