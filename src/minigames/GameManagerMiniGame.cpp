@@ -1,5 +1,6 @@
 #include "minigames/GameManagerMiniGame.h"
 
+#include <algorithm>
 #include <array>
 
 #include "data/DataManager.h"
@@ -220,7 +221,7 @@ void GameManagerMiniGame::NextVersionMinigame() {
     const auto current = std::ranges::find(turns, PlayerPrefSave::version_minigame());
     if (current == turns.end()) return;
     // The current one goes last, where it is found only if no other is enabled.
-    std::ranges::rotate(turns, current + 1);
+    std::rotate(turns.begin(), current + 1, turns.end());
     const auto next = std::ranges::find_if(turns, PlayerPrefSave::IsEnableMiniGame);
     if (next != turns.end()) PlayerPrefSave::SetVersionMinigame(*next);
 }
