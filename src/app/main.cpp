@@ -21,14 +21,14 @@ void Play(LaunchOptions options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    LaunchOptions options{.engine = {.clock = std::nullopt, .device = Host::Describe(), .opensSoundDevice = true},
-                          .game = {.variant = BuildMarketing::CLOVER_DEFAULT_VARIANT}};
-    CLI::App parser("Clover Acres, a farm game with three puzzle mini-games.", "clover-acres");
-    options.Declare(parser);
-    if (const std::optional<int> status = ParseArguments(parser, {argv + 1, argv + argc})) return *status;
-
-    Log::SetConsoleLevel(LogLevel::Warning);
     try {
+        LaunchOptions options{.engine = {.clock = std::nullopt, .device = Host::Describe(), .opensSoundDevice = true},
+                              .game = {.variant = BuildMarketing::CLOVER_DEFAULT_VARIANT}};
+        CLI::App parser("Clover Acres, a farm game with three puzzle mini-games.", "clover-acres");
+        options.Declare(parser);
+        if (const std::optional<int> status = ParseArguments(parser, {argv + 1, argv + argc})) return *status;
+
+        Log::SetConsoleLevel(LogLevel::Warning);
         Play(options);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
