@@ -9,7 +9,7 @@ constexpr int SearchReach = 40;
 /// In world units. A shorter drag would look, and count, as a tap.
 constexpr float ShortestDrag = 1;
 
-Vec2i NearestFree(const CellArea& wanted, std::optional<Vec2> dragStart) {
+Vec2i NearestFree(const CellArea& wanted, const std::optional<Vec2>& dragStart) {
     const PlacementGrid& farm = PlacementGrid::Current();
     for (int reach = 0; reach <= SearchReach; ++reach) {
         for (int x = -reach; x <= reach; ++x) {
@@ -25,7 +25,7 @@ Vec2i NearestFree(const CellArea& wanted, std::optional<Vec2> dragStart) {
 
 }  // namespace
 
-void BuildingSite::MoveNear(Vec2i cell, std::optional<Vec2> dragStart) {
+void BuildingSite::MoveNear(Vec2i cell, const std::optional<Vec2>& dragStart) {
     area.position = NearestFree({cell, area.size}, dragStart);
     Owner().SetPosition(PlacementGrid::Current().GetPosCell(area.position.x, area.position.y));
 }

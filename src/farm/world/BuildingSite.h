@@ -11,7 +11,7 @@ public:
 
     /// Moves to the free cells that are nearest to `cell`, or to `cell` itself when there are none about. It keeps
     /// clear of `dragStart`, a point of the world.
-    void MoveNear(Vec2i cell, std::optional<Vec2> dragStart = {});
+    void MoveNear(Vec2i cell, const std::optional<Vec2>& dragStart = {});
     /// In the world.
     Box Bounds() const;
 };

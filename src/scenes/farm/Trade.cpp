@@ -130,7 +130,9 @@ Vec2 NotePlace(int slot) {
     constexpr Vec2 First{0.02f, 1.73f};
     constexpr Vec2 NextColumn{0.33f, 0.19f};
     constexpr Vec2 NextRow{0, -0.34f};
-    return First + NextColumn * static_cast<float>(slot % Columns) + NextRow * static_cast<float>(slot / Columns);
+    const int column = slot % Columns;
+    const int row = slot / Columns;
+    return First + NextColumn * static_cast<float>(column) + NextRow * static_cast<float>(row);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ LevelBar AddLevelBar(Object& canvas, std::string name) {
             AddLevelNumber(root, "txtLevelNext", Anchor::Right, "ui/icons/star_gold"), slider};
 }
 
-WinPanel AddWinPanel(Object& canvas, std::string name, std::string caption, const Handler& onPress) {
+WinPanel AddWinPanel(Object& canvas, std::string name, std::string_view caption, const Handler& onPress) {
     Object& window = AddResultWindow(canvas, std::move(name), "You win!", {580, 500});
     const Vec2 prize{0, -160};
     Rays(window, At(Anchor::Top, prize, {320, 320}), Color::Hex(0xffb02e));

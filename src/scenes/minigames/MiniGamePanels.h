@@ -1,6 +1,7 @@
 /// The pieces of a mini-game host's screen. Add the counters last, so that the panels do not dim them.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "scenes/theme/Theme.h"
@@ -36,7 +37,7 @@ struct WinPanel {
     Animator& button;
 };
 // The panels start switched off.
-WinPanel AddWinPanel(Object& canvas, std::string name, std::string caption, const Theme::Handler& onPress);
+WinPanel AddWinPanel(Object& canvas, std::string name, std::string_view caption, const Theme::Handler& onPress);
 Object& AddLossPanel(Object& canvas, std::string name, const Theme::Handler& onReplay);
 
 /// Confetti and fireworks over the whole view, switched off.

@@ -23,24 +23,24 @@ constexpr int PooledEffects = 2;
 
 /// Pieces that burst out, hang for a moment and dart to their counter. The wallet sets their size and speed.
 Template FlyingPieces(ObjectPool& pool, const char* name, const char* sprite) {
-    const Template effect{
-        name, [sprite](Object& root) {
-            auto& system = root.Add<ParticleSystem>(ParticleSettings{.sprites = {Sprite::Named(sprite)},
-                                                                     .playOnEnable = false,
-                                                                     .duration = 0.1f,
-                                                                     .lifetime = {1.2f},
-                                                                     .drag = 5,
-                                                                     .rotation = {-25, 25},
-                                                                     .spin = {-90, 90},
-                                                                     .sizeOverLife = {0.4f, 1.1f, 1, 1, 1, 0.9f, 0.7f},
-                                                                     .alphaOverLife = {1}});
-            system.sortingLayer = SortingLayer::Canvas;
-            system.sortingOrder = OverTopBar;
-            auto& flight = root.Add<ParticleLockAt>();
-            flight.lockAtTime = 0.65f;
-            flight.distanceToKill = 0.1f;
-            root.Add<ParticleSystemAutoRecycle>();
-        }};
+    const auto build = [sprite](Object& root) {
+        auto& system = root.Add<ParticleSystem>(ParticleSettings{.sprites = {Sprite::Named(sprite)},
+                                                                 .playOnEnable = false,
+                                                                 .duration = 0.1f,
+                                                                 .lifetime = {1.2f},
+                                                                 .drag = 5,
+                                                                 .rotation = {-25, 25},
+                                                                 .spin = {-90, 90},
+                                                                 .sizeOverLife = {0.4f, 1.1f, 1, 1, 1, 0.9f, 0.7f},
+                                                                 .alphaOverLife = {1}});
+        system.sortingLayer = SortingLayer::Canvas;
+        system.sortingOrder = OverTopBar;
+        auto& flight = root.Add<ParticleLockAt>();
+        flight.lockAtTime = 0.65f;
+        flight.distanceToKill = 0.1f;
+        root.Add<ParticleSystemAutoRecycle>();
+    };
+    Template effect{name, build};
     pool.startupPools.push_back({PooledEffects, effect});
     return effect;
 }

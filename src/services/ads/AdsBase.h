@@ -198,7 +198,7 @@ private:
         Log::Info("ADS {}: {} {} {}", notice, NameOf(format.event), format.placementName, format.itemId);
     }
 
-    void Begin(const Format& format, StatusCallback status, std::string placementName, std::string itemId) {
+    void Begin(const Format& format, StatusCallback&& status, std::string&& placementName, std::string&& itemId) {
         if (refillUnitId) format.unitId = placementName + itemId;
         format.event = AdEvent::Show;
         format.countTry = 0;

@@ -62,7 +62,7 @@ void UiSuggestions::Hide() {
 }
 
 void UiSuggestions::LoadToggleSuggestion(int index) {
-    auto next = static_cast<std::size_t>(index * ToggleSuggestions::PageSize);
+    auto next = static_cast<std::size_t>(index) * ToggleSuggestions::PageSize;
     for (ItemDrag* row : itemDrags) {
         const bool isUsed = next < tempList_.size();
         row->Owner().SetActive(isUsed);

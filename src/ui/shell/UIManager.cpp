@@ -88,6 +88,7 @@ void UIManager::ResetAllUIAnimaion(const Action& onDone) {
     if (onDone) onDone();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): hiding a panel may register another, lengthening the list.
 void UIManager::HideAll(Panels panels) {
     for (UIAnimation* panel : panels) {
         if (panel) panel->Hide();

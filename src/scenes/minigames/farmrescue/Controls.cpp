@@ -92,6 +92,7 @@ MG3_MouseDownHandle& AddHandle(Object& stage, Object& controls, const Json& entr
 
 void AddHandles(Object& stage, Object& controls, const std::vector<Json>& entries) {
     std::vector<MG3_MouseDownHandle*> handles;
+    handles.reserve(entries.size());
     for (const Json& entry : entries) handles.push_back(&AddHandle(stage, controls, entry));
     for (std::size_t index = 0; index < entries.size(); ++index) {
         for (const Json& name : entries[index].Items("disables")) {

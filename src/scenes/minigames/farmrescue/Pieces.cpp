@@ -280,6 +280,7 @@ const std::map<std::string_view, void (*)(Object&, const Json&)> Kinds{{"wolf", 
 
 std::vector<std::string> PieceKinds() {
     std::vector<std::string> kinds;
+    kinds.reserve(Kinds.size());
     for (const auto& [kind, builder] : Kinds) kinds.emplace_back(kind);
     return kinds;
 }

@@ -227,6 +227,7 @@ void AddPiece(Object& root, const Json& piece) {
 
 std::vector<std::string> PieceKinds() {
     std::vector<std::string> kinds;
+    kinds.reserve(Kinds.size());
     for (const auto& [kind, builder] : Kinds) kinds.push_back(kind);
     return kinds;
 }
