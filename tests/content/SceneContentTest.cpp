@@ -87,7 +87,7 @@ std::set<std::string> UsedIn(const std::string& game, const std::string& key) {
     const std::string mark = Json::Quote(key) + ":\"";
     std::set<std::string> used;
     for (const std::string& name : Assets::List("levels/" + game, ".json")) {
-        const std::string level = Assets::ReadJson("levels/" + game + "/" + name + ".json").Dump();
+        const std::string level = Assets::ReadJson(fmt::format("levels/{}/{}.json", game, name)).Dump();
         for (std::size_t at = level.find(mark); at != level.npos; at = level.find(mark, at)) {
             at += mark.size();
             used.insert(level.substr(at, level.find('"', at) - at));

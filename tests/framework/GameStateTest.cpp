@@ -6,21 +6,21 @@
 namespace {
 
 struct Flow : GameManagerBase<Flow> {
-    void IdleGame(const StateData&) override { calls.push_back(__func__); }
-    void LoadGame(const StateData&) override { calls.push_back(__func__); }
-    void InitGame(const StateData&) override { calls.push_back(__func__); }
-    void PlayGame(const StateData&) override { calls.push_back(__func__); }
-    void PauseGame(const StateData&) override { calls.push_back(__func__); }
-    void ResumeGame(const StateData&) override { calls.push_back(__func__); }
-    void RestartGame(const StateData&) override { calls.push_back(__func__); }
-    void NextGame(const StateData&) override { calls.push_back(__func__); }
-    void WaitingGameOver(const StateData&) override { calls.push_back(__func__); }
-    void WaitingGameComplete(const StateData&) override { calls.push_back(__func__); }
-    void RebornContinueGame(const StateData&) override { calls.push_back(__func__); }
-    void RebornCheckPointGame(const StateData&) override { calls.push_back(__func__); }
-    void GameOver(const StateData&) override { calls.push_back(__func__); }
-    void CompleteGame(const StateData&) override { calls.push_back(__func__); }
-    void ReadyGame(const StateData&) override { calls.push_back(__func__); }
+    void IdleGame(const StateData&) override { calls.emplace_back(__func__); }
+    void LoadGame(const StateData&) override { calls.emplace_back(__func__); }
+    void InitGame(const StateData&) override { calls.emplace_back(__func__); }
+    void PlayGame(const StateData&) override { calls.emplace_back(__func__); }
+    void PauseGame(const StateData&) override { calls.emplace_back(__func__); }
+    void ResumeGame(const StateData&) override { calls.emplace_back(__func__); }
+    void RestartGame(const StateData&) override { calls.emplace_back(__func__); }
+    void NextGame(const StateData&) override { calls.emplace_back(__func__); }
+    void WaitingGameOver(const StateData&) override { calls.emplace_back(__func__); }
+    void WaitingGameComplete(const StateData&) override { calls.emplace_back(__func__); }
+    void RebornContinueGame(const StateData&) override { calls.emplace_back(__func__); }
+    void RebornCheckPointGame(const StateData&) override { calls.emplace_back(__func__); }
+    void GameOver(const StateData&) override { calls.emplace_back(__func__); }
+    void CompleteGame(const StateData&) override { calls.emplace_back(__func__); }
+    void ReadyGame(const StateData&) override { calls.emplace_back(__func__); }
 
     std::vector<std::string> calls;
 };

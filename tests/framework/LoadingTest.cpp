@@ -120,9 +120,9 @@ TEST_F(LoadingTest, LoadersReportEveryOutcome) {
     EXPECT_EQ(StatusOf(FileExtend::DODownloadJson<Named>, record + ".absent"), Fail);
 
     Sprite sprite;
-    Finish(FileExtend::DOLoadSprite(picture, [&sprite](Sprite loaded) { sprite = loaded; }));
+    Finish(FileExtend::DOLoadSprite(picture, [&sprite](const Sprite& loaded) { sprite = loaded; }));
     EXPECT_EQ(sprite.Frame(), (Box{{0, 0}, {4, 2}}));
-    Finish(FileExtend::DOLoadSprite(picture + ".absent", [&sprite](Sprite loaded) { sprite = loaded; }));
+    Finish(FileExtend::DOLoadSprite(picture + ".absent", [&sprite](const Sprite& loaded) { sprite = loaded; }));
     EXPECT_FALSE(sprite);
 }
 

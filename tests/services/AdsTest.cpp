@@ -14,7 +14,7 @@ using AdFacadeTest = EngineTest;
 TEST_F(AdFacadeTest, ARequestIsReportedAndThenCompletesAtOnce) {
     Build(AdsManager::AddTo);
     std::vector<std::string> calls;
-    const auto note = [&](std::string what) { return [&calls, what] { calls.push_back(what); }; };
+    const auto note = [&](const std::string& what) { return [&calls, what] { calls.push_back(what); }; };
     Analytics::Get().sent.Connect(nullptr,
                                   [&](const std::string& name, const AnalyticsData&) { calls.push_back(name); });
 

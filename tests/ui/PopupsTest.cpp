@@ -106,7 +106,7 @@ TEST_F(PopupsTest, TheScreenshotButtonWritesAPngThatLoadsBackAndCanBeDeleted) {
     EXPECT_EQ(SizeOfPng(UIManager::screenshotPath()), SmallScreen);
 
     Sprite loaded;
-    UIManager::GetScreenShot([&loaded](Sprite sprite) { loaded = sprite; });
+    UIManager::GetScreenShot([&loaded](const Sprite& sprite) { loaded = sprite; });
     RunFrames(10);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded.Size(), UIManager::SpriteScreenshotInGame().Size());

@@ -45,6 +45,7 @@ std::vector<fs::path> DrawingsIn(const fs::path& folder) {
 
 std::string JsonOf(const std::vector<Vec2>& points) {
     std::vector<std::string> pairs;
+    pairs.reserve(points.size());
     for (const Vec2& point : points) pairs.push_back(fmt::format("[{},{}]", point.x, point.y));
     return fmt::format("[{}]", fmt::join(pairs, ","));
 }

@@ -110,7 +110,7 @@ void EnterMine(Books& books) {
     EnterCount(books, "runs of the mine", IsStoredFlag("isExploiting") || IsStoredFlag("timeisCompletegold_mine"));
     const GameConfig& config = *DataManager::GameConfig();
     if (PlayerPrefSave::Level() < config.LevelUnlockGoldMine || IsStoredFlag("isNewUnlock_goldMine")) return;
-    Enter(books, "opening gift", ProductName::Gunpowder, 2 * config.numMaterialGoldmine);
+    Enter(books, "opening gift", ProductName::Gunpowder, 2 * std::int64_t{config.numMaterialGoldmine});
     Enter(books, "opening gift", ProductName::Hammer, config.numMaterialGoldmine);
 }
 

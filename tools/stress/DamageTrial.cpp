@@ -135,6 +135,7 @@ PrefKeys SpoilEntries(Trial& trial, PrefEntries& entries) {
     for (const auto& [key, value] : entries) byKind[KindOf(key)].insert(key);
     for (const char* key : SeldomWritten) byKind[KindOf(key)].insert(key);
     std::vector<std::vector<std::string>> kinds;
+    kinds.reserve(byKind.size());
     for (const auto& [kind, keys] : byKind) kinds.emplace_back(keys.begin(), keys.end());
 
     PrefKeys spoilt;

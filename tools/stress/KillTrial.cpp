@@ -14,7 +14,7 @@ constexpr int MostActionsBeforeKill = 80;
 /// What a deed sets going ends within this.
 constexpr int AftermathFrames = 3 * Driver::FramesPerSecond;
 /// A countdown keeps whole seconds, so every start may shift it by so many.
-constexpr int SlackSeconds = 2;
+constexpr std::int64_t SlackSeconds = 2;
 
 /// When a launch is cut off: so many frames after the start, or after a deed of the monkey.
 struct Cut {

@@ -80,7 +80,7 @@ void Trial::StartFrom(const Stage& stage) {
 void Trial::StartFromAnyStage() { StartFrom(random.Pick(Stage::All())); }
 
 Report Trial::Launch(const Play& play) {
-    const Report report = Run(options, play);
+    Report report = Run(options, play);
     AddTo(counts_, report.counts);
     ThrowFault(report);
     options.engine.clock = DateTime::FromSeconds(report.clock);
@@ -93,7 +93,7 @@ Report Trial::Rehearse(const Play& play) const {
     CopyFolder(folder_.path, copy.path);
     LaunchOptions launch = options;
     launch.engine.saveFolder = copy.path;
-    const Report report = Run(launch, play);
+    Report report = Run(launch, play);
     ThrowFault(report);
     return report;
 }

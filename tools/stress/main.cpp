@@ -93,6 +93,7 @@ Tally RunTrials(const StressOptions& options) {
     };
     std::atomic<std::size_t>& next = NewSharedCounter();
     std::vector<Child> workers;
+    workers.reserve(static_cast<std::size_t>(options.jobs));
     for (int job = 0; job < options.jobs; ++job) {
         workers.emplace_back([&](Report& report) {
             const TemporaryFolder stages;

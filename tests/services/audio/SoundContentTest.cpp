@@ -61,7 +61,8 @@ TEST_F(SoundContentTest, TracksAreLongEvenAndLoopWithoutASeam) {
         EXPECT_GE(file.Length(), 30);
         const Pcm samples = file.Read(file.Frames());
         ExpectHeadroom(samples);
-        EXPECT_THAT(Levels(samples, file.Rate() * 2 * 4), testing::Each(AllOf(Ge(-33), Le(-23))));
+        EXPECT_THAT(Levels(samples, static_cast<std::size_t>(file.Rate()) * 2 * 4),
+                    testing::Each(AllOf(Ge(-33), Le(-23))));
 
         // Across the seam each channel bends no more sharply than it does just before.
         const auto at = [&](std::size_t index) { return samples[index % samples.size()]; };
