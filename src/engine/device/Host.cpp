@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/store/Files.h"
@@ -20,6 +21,15 @@ constexpr int SystemMemoryPerGraphicsMemory = 4;
 std::string Variable(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
+}
+
+/// The folder that `variable` names when that is an absolute path, else `fallback` in the home folder; empty when the
+/// user has no home.
+std::string UserFolder(const char* variable, std::string_view fallback) {
+    std::string named = Variable(variable);
+    if (named.starts_with('/')) return named;
+    const std::string home = Variable("HOME");
+    return home.empty() ? "" : Files::Join(home, fallback);
 }
 
 std::string Language() {
@@ -45,9 +55,7 @@ Reachability Network() {
 
 /// The desktop as the user's folder settings name it, which may be in their own language; else ~/Desktop.
 std::string Desktop(const std::string& home) {
-    std::string config = Variable("XDG_CONFIG_HOME");
-    if (!config.starts_with('/')) config = Files::Join(home, ".config");
-    std::ifstream settings(Files::Join(config, "user-dirs.dirs"));
+    std::ifstream settings(Files::Join(UserFolder("XDG_CONFIG_HOME", ".config"), "user-dirs.dirs"));
     constexpr std::string_view Key = "XDG_DESKTOP_DIR=\"";
     for (std::string line; std::getline(settings, line);) {
         if (!line.starts_with(Key) || !line.ends_with('"')) continue;
@@ -73,11 +81,8 @@ DeviceInfo Describe() {
 }
 
 std::string SaveFolder() {
-    std::string data = Variable("XDG_DATA_HOME");
-    if (!data.starts_with('/')) {
-        if (Variable("HOME").empty()) Fail("there is no home folder to save in: name a folder with --save");
-        data = Files::Join(Variable("HOME"), ".local/share");
-    }
+    const std::string data = UserFolder("XDG_DATA_HOME", ".local/share");
+    if (data.empty()) Fail("there is no home folder to save in: name a folder with --save");
     return Files::Join(data, "clover-acres");
 }
 
