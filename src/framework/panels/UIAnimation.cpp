@@ -80,12 +80,9 @@ Routine UIAnimation::ShowAsync(Handle<UIAnimation> panel, bool playback, Action 
     if (panel->status_ == UIAnimStatus::IsAnimationShow) panel->SetLeaving(false);
     while (panel && panel->IsAnimation()) co_await NextFrame();
     if (!panel || panel->lastRequest_ != request) co_return;
-    if (panel->status_ == UIAnimStatus::IsShow) {
-        panel->SetLeaving(false);
-        co_return;
-    }
-
     panel->SetLeaving(false);
+    if (panel->status_ == UIAnimStatus::IsShow) co_return;
+
     panel->SetStatus(UIAnimStatus::IsAnimationShow);
     panel->Play(panel->animationIn, playback, onStart, onCompleted, {});
 }
