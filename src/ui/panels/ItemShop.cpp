@@ -24,6 +24,8 @@ struct Offer {
     /// The level at which the next one can be built.
     int levelUnlock = 0;
     bool isBoughtOut = false;
+
+    bool IsOpenAt(int level) const { return !isBoughtOut && level >= levelUnlock; }
 };
 
 Offer LandOffer(const ShopData& land, int level) {
@@ -49,8 +51,7 @@ Offer OfferOf(const ShopData& item, int level) {
 
 bool ItemShop::IsOnOffer(const ShopData& item) {
     const int level = PlayerPrefSave::Level();
-    const Offer offer = OfferOf(item, level);
-    return !offer.isBoughtOut && level >= offer.levelUnlock;
+    return OfferOf(item, level).IsOpenAt(level);
 }
 
 void ItemShop::FillData(ShopData& shopData) {
@@ -60,8 +61,9 @@ void ItemShop::FillData(ShopData& shopData) {
     txtExp->SetText(fmt::format("+{}", shopData.exp));
     txtPrice->SetText(Util::Convert(static_cast<double>(shopData.GetPrice())));
 
-    const Offer offer = OfferOf(shopData, PlayerPrefSave::Level());
-    const bool isAvailable = IsOnOffer(shopData);
+    const int level = PlayerPrefSave::Level();
+    const Offer offer = OfferOf(shopData, level);
+    const bool isAvailable = offer.IsOpenAt(level);
     objUnLock->SetActive(isAvailable);
     objLock->SetActive(!isAvailable);
     txtCount->SetText(fmt::format("{}/{}", shopData.countBuild(), offer.limit));
