@@ -29,7 +29,7 @@ TEST(Launch, WithoutADisplayItSaysSo) {
 }
 
 TEST(Launch, ATableThatIsNoJsonEndsTheGameAtItsStartAndNamesTheFile) {
-    const ScratchFolder game;
+    const TemporaryFolder game;
     // The copy's assets link to the build's, all but the one that is replaced.
     const ProgramRun run =
         RunProgram(fmt::format("cp \"$(command -v playtest)\" '{0}' && cp -rsL '{1}' '{0}/assets' && rm "
@@ -41,7 +41,7 @@ TEST(Launch, ATableThatIsNoJsonEndsTheGameAtItsStartAndNamesTheFile) {
 }
 
 TEST(Launch, ADamagedSaveIsReportedOnceTheFarmIsShown) {
-    const ScratchFolder save;
+    const TemporaryFolder save;
     std::ofstream(save / "save.db") << std::string(4096, 'x');
     const ProgramRun run = RunProgram("playtest --variant Farm --language vi --save " + save.path, "wait 4\nsee\n");
     EXPECT_THAT(run.output, HasSubstr("Bản lưu bị hỏng"));

@@ -8,12 +8,8 @@
 #include "engine/base/Assets.h"
 #include "engine/store/Files.h"
 
-ScratchFolder::ScratchFolder() : path(Files::MakeTemporaryFolder()) {}
-
-ScratchFolder::~ScratchFolder() { Files::DeleteFolder(path); }
-
 ProgramRun RunProgram(const std::string& command, const std::string& input) {
-    const ScratchFolder folder;
+    const TemporaryFolder folder;
     Files::Write(folder / "input", input);
     const std::string line = fmt::format("cd '{}' && PATH='{}':$PATH && cat input | ({}) >output 2>log", folder.path,
                                          Assets::PathOf(".."), command);

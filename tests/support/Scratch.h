@@ -3,17 +3,7 @@
 
 #include <string>
 
-/// A temporary folder that goes with its owner.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ~ScratchFolder();
-
-    std::string operator/(const std::string& name) const { return path + "/" + name; }
-
-    const std::string path;
-};
+#include "playtest/TemporaryFolder.h"
 
 struct ProgramRun {
     /// -1 when a signal ended it.

@@ -44,7 +44,7 @@ get a
 }
 
 TEST(PlaytestProtocol, AScriptResumesInsideAnIncludeAndNamesTheLineThatFails) {
-    const ScratchFolder folder;
+    const TemporaryFolder folder;
     Files::Write(folder / "parts/earn.inc", "set n 3\nrelaunch 1\nset n 5\n");
     Files::Write(folder / "a.play", "remember n\ninclude parts/earn.inc\nchanged n 5\nexpect n == 6\nget n\n");
     const ProgramRun run = RunProgram("playtest " + folder / "a.play");
@@ -54,7 +54,7 @@ TEST(PlaytestProtocol, AScriptResumesInsideAnIncludeAndNamesTheLineThatFails) {
 }
 
 TEST(PlaytestProtocol, TheCommandLineOverridesTheChosenOptionsLine) {
-    const ScratchFolder folder;
+    const TemporaryFolder folder;
     Files::Write(folder / "a.play", fmt::format("#! --save {0}/one\n#! --save {0}/two\nset n 1\n", folder.path));
     RunProgram("playtest --run 2 " + folder / "a.play");
     RunProgram(fmt::format("playtest --save {0}/three {0}/a.play", folder.path));

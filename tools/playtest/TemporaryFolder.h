@@ -11,5 +11,7 @@ struct TemporaryFolder {
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
     ~TemporaryFolder() { Files::DeleteFolder(path); }
 
+    std::string operator/(const std::string& name) const { return Files::Join(path, name); }
+
     const std::string path = Files::MakeTemporaryFolder();
 };

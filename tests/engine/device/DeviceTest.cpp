@@ -49,7 +49,7 @@ private:
 };
 
 TEST(Host, TheDesktopIsWhereTheUsersFolderSettingsPutIt) {
-    const ScratchFolder home;
+    const TemporaryFolder home;
     const Variable homeVariable("HOME", home.path);
     const Variable configVariable("XDG_CONFIG_HOME", "");
     EXPECT_EQ(Host::Describe().desktopFolder, home / "Desktop");
@@ -66,7 +66,7 @@ TEST_F(DeviceTest, OnlyAddressesAreOpened) {
 }
 
 TEST_F(DeviceTest, AnalyticsAreJsonLinesInAFileOfBoundedSize) {
-    const ScratchFolder folder;
+    const TemporaryFolder folder;
     engine.reset();
     engine = std::make_unique<Engine>(EngineOptions{.saveFolder = folder.path});
     Analytics::Send("level_up", {{"level", 3}, {"note", "a \"b\"\n"}});
@@ -82,7 +82,7 @@ TEST_F(DeviceTest, AnalyticsAreJsonLinesInAFileOfBoundedSize) {
 class HttpTest : public testing::Test, protected LoopbackServer {};
 
 TEST_F(HttpTest, ReadsAFileAddressAndFailsForAMissingOne) {
-    const ScratchFolder folder;
+    const TemporaryFolder folder;
     const std::string bytes("a\0b", 3);
     Files::Write(folder / "my farm.png", bytes);
     HttpRequest found("file://" + folder / "my farm.png");

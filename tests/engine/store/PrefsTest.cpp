@@ -29,7 +29,7 @@ protected:
         RunFrames();
     }
 
-    const ScratchFolder folder;
+    const TemporaryFolder folder;
     const std::string save = folder / "save.db";
 };
 
