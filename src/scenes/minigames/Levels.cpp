@@ -2,6 +2,8 @@
 
 #include "engine/base/Assets.h"
 
+#include <fmt/core.h>
+
 std::vector<Template> LoadLevels(const std::string& game, LevelBuilder build) {
     const std::string folder = "levels/" + game;
     std::vector<Template> levels;
