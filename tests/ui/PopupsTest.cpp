@@ -82,6 +82,23 @@ TEST_F(PopupsTest, MusicThatIsSwitchedOffStaysSilentOnTheWayBackFromAMiniGame) {
     EXPECT_TRUE(isAudible());
 }
 
+TEST_F(PopupsTest, TheSettingsMusicSwitchFadesTheTrackWithoutRestartingIt) {
+    Start();
+    const AudioSource& source = *MusicManager::AudioSourceReal();
+    Toggle& musicSwitch = *MusicManager::instance->musicToggle;
+    ASSERT_EQ(source.Volume(), MusicManager::MaxVolume());
+    const float playedBefore = source.PlayTime();
+
+    musicSwitch.SetOn(false);
+    RunSeconds(0.55);
+    EXPECT_EQ(source.Volume(), 0);
+    EXPECT_TRUE(source.IsPlaying());
+    musicSwitch.SetOn(true);
+    RunSeconds(0.15);
+    EXPECT_EQ(source.Volume(), MusicManager::MaxVolume());
+    EXPECT_NEAR(source.PlayTime(), playedBefore + 0.7, 0.05);
+}
+
 TEST_F(PopupsTest, TheDebugLogKeepsTheNewestLinesUntilItIsHidden) {
     Start();
     Device::SetClock({2027, 3, 10, 12, 5, 0});

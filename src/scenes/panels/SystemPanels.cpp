@@ -130,8 +130,8 @@ UiSetting& BuildUiSetting(Object& layer, Object& scene) {
 
     scene.FindBelow<SoundManager>()->soundToggle =
         AddStoredSwitch(AddSettingRow(rows, "Sound", "ui/icons/sound"), "soundToggle");
-    MusicManager& music = *scene.FindBelow<MusicManager>();
-    music.musicToggle = music.music_Toggle =
+    // The music switch only fades the track. The plain switch, which starts it afresh, stays unset.
+    scene.FindBelow<MusicManager>()->musicToggle =
         AddStoredSwitch(AddSettingRow(rows, "Music", "ui/icons/music"), "musicToggle");
     AddStoredSwitch<UIVibrate>(AddSettingRow(rows, "Vibration", "ui/icons/vibrate"), "vibrateToggle");
     AddQuality(AddSettingRow(rows, "Quality", "ui/icons/quality"), *scene.FindBelow<QualityManager>());

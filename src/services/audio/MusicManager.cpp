@@ -27,11 +27,15 @@ void MusicManager::Created() {
 }
 
 void MusicManager::FirstFrame() {
-    if (musicToggle) {
-        musicToggle->changed.Connect(
-            this, [](bool isOn) { isOn ? FadeIn({}, MaxVolume(), SwitchOnSeconds) : FadeOut({}, SwitchOffSeconds); });
-    }
+    if (musicToggle) musicToggle->changed.Connect(this, OnMusicSwitched);
     if (music_Toggle) music_Toggle->changed.Connect(this, ToggleMusic);
+}
+
+void MusicManager::OnMusicSwitched(bool isOn) {
+    if (!isOn) return FadeOut({}, SwitchOffSeconds);
+    // A farm entered with the switch off never started its track; a mini-game's pause leaves it to the way back.
+    if (!IsPlaying() && GameStateManager::CurrentState() == GameState::Play) return Play();
+    FadeIn({}, MaxVolume(), SwitchOnSeconds);
 }
 
 bool MusicManager::IsOn() { return !instance || !instance->musicToggle || instance->musicToggle->IsOn(); }

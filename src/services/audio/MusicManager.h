@@ -29,7 +29,7 @@ public:
     /// When empty, the source on the manager's own object.
     Handle<AudioSource> audioSourceReal;
     Handle<::AudioClip> defaultClip;
-    /// Optional: the music switch. It fades the running track in and out.
+    /// Optional: the music switch. It fades the running track in and out, and starts one that has not begun.
     Handle<Toggle> musicToggle;
     /// Optional: a switch that starts the track afresh when it turns on.
     Handle<Toggle> music_Toggle;
@@ -75,6 +75,8 @@ private:
     static AudioSource& Source() { return *instance->audioSourceReal; }
     /// Every tween here has the source as its target and the manager as its id.
     static Tween& FadeTo(float volume, float fadeTime, bool withPitch = false);
+    /// Fades the running track in or out; never restarts it.
+    static void OnMusicSwitched(bool isOn);
     static Routine ConfirmStart(Confirmation actionOnDone, float time, float fadeTime);
     static void SetAudioClip(::AudioClip& clip);
 

@@ -21,7 +21,7 @@ protected:
         Build([&](Object& object) {
             source = object.Add<AudioSource>();
             source->clip = Audio::LoadClip(Tracks::Farm);
-            object.Add<MusicManager>().musicToggle = musicSwitch = object.AddChild("Music").Add<Toggle>(isMusicOn);
+            object.Add<MusicManager>().musicToggle = object.AddChild("Music").Add<Toggle>(isMusicOn);
             object.AddChild("Effects").Add<SoundManager>().soundToggle = soundSwitch =
                 object.AddChild("Sound").Add<Toggle>(true);
         });
@@ -41,7 +41,6 @@ protected:
     }
 
     Handle<AudioSource> source;
-    Handle<Toggle> musicSwitch;
     Handle<Toggle> soundSwitch;
     std::vector<bool> confirmations;
 
@@ -118,18 +117,6 @@ TEST_F(AudioManagersTest, AStartThatNeverRunsIsReportedAfterFiveSeconds) {
     EXPECT_THAT(confirmations, IsEmpty());
     RunSeconds(0.2);
     EXPECT_THAT(confirmations, ElementsAre(false));
-}
-
-TEST_F(AudioManagersTest, TheSwitchFadesTheTrackWithoutRestartingIt) {
-    StartWithMusicUp();
-    musicSwitch->SetOn(false);
-    RunSeconds(0.55);
-    EXPECT_EQ(source->Volume(), 0);
-    EXPECT_TRUE(MusicManager::IsPlaying());
-    musicSwitch->SetOn(true);
-    RunSeconds(0.15);
-    EXPECT_EQ(source->Volume(), 0.75f);
-    EXPECT_THAT(Heard(), IsEmpty());
 }
 
 TEST_F(AudioManagersTest, StopSlowsTheTrackAsItFadesAndThenRestoresTheSource) {
