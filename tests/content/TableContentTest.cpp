@@ -18,6 +18,10 @@ protected:
         EXPECT_TRUE(!text.empty() && Font::Default().HasGlyphs(text)) << place << ": " << text;
     }
 
+    static std::vector<LocalizationItem> LanguageItems(const std::string& code) {
+        return LocalizationData::FromJson(Assets::ReadJson("locales/" + code + ".json")).items;
+    }
+
     const ShopData& Item(std::string_view name) const {
         const ShopData* item = data->shopAsset.Find(name);
         if (!item) Fail("The shop lacks {}", name);
@@ -163,8 +167,7 @@ TEST_F(TableContentTest, EveryPictureAndGlyphExists) {
 TEST_F(TableContentTest, TheTwelveLanguagesHaveTheSameKeysAndEveryGlyph) {
     const auto keysOf = [](const std::string& code) {
         std::set<std::string> keys;
-        for (const auto& [key, value] :
-             LocalizationData::FromJson(Assets::ReadJson("locales/" + code + ".json")).items) {
+        for (const auto& [key, value] : LanguageItems(code)) {
             keys.insert(key);
             ExpectDrawable(value, code);
         }
@@ -174,6 +177,19 @@ TEST_F(TableContentTest, TheTwelveLanguagesHaveTheSameKeysAndEveryGlyph) {
     EXPECT_EQ(LocalizedManager::languages.size(), 12u);
     for (const LocalizationCode& language : LocalizedManager::languages)
         EXPECT_EQ(keysOf(language.code), english) << language.code;
+}
+
+// The loading line is "base_Loading" and "base_PleaseWait" run together, so the first must end in a break of its
+// language: a blank, or the ellipsis or comma of a script that sets no blanks.
+TEST_F(TableContentTest, TheLoadingLineBreaksBetweenItsTwoParts) {
+    const std::vector<std::string> breaks{" ", "…", "，"};
+    for (const LocalizationCode& language : LocalizedManager::languages) {
+        for (const auto& [key, value] : LanguageItems(language.code)) {
+            if (key != "base_Loading") continue;
+            const auto endsInBreak = [&value](const std::string& mark) { return value.ends_with(mark); };
+            EXPECT_TRUE(std::ranges::any_of(breaks, endsInBreak)) << language.code << ": \"" << value << '"';
+        }
+    }
 }
 
 }  // namespace

@@ -62,14 +62,14 @@ TEST_F(WidgetsTest, AStoredLanguageWithoutAFileFallsBackToEnglish) {
 TEST_F(WidgetsTest, TextsFollowTheLanguageInTheirStyleEvenWhileHidden) {
     Object& object = Build([](Object& root) {
         root.Add<Label>();
-        root.Add<UILocalizedText>("base_Loading").textStyle = UILocalizedText::TextStyle::ToUpper;
+        root.Add<UILocalizedText>("base_PleaseWait").textStyle = UILocalizedText::TextStyle::ToUpper;
     });
     Build([](Object& root) { root.Add<UILocalizedText>("On"); }).Destroy();
     StartLocalization();
-    EXPECT_EQ(object.Get<Label>().Text(), "LOADING");
+    EXPECT_EQ(object.Get<Label>().Text(), "PLEASE WAIT");
     object.SetActive(false);
     LocalizedManager::SetLocalized("vi-VN");
-    EXPECT_EQ(object.Get<Label>().Text(), "ĐANG TẢI");
+    EXPECT_EQ(object.Get<Label>().Text(), "VUI LÒNG CHỜ");
 }
 
 TEST_F(WidgetsTest, QualityIsDetectedFromMemory) {
