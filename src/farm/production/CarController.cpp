@@ -48,7 +48,7 @@ void CarController::Update() {
 }
 
 void CarController::TruckGoods(const OrderData& orderData) {
-    if (IsSet(IsRun)) return UIToast::Show("Car is shipping orders!", Sprite::Named("ui/icons/truck"));
+    if (IsSet(IsRun)) return UIToast::Show("Car is shipping orders!");
     // A copy, because the last trip's reward can raise the level, which rebuilds the rows.
     const OrderData sent = orderData;
     if (IsSet(IsClick)) CarRceiveGold();

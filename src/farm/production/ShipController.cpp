@@ -44,7 +44,7 @@ void ShipController::OnShipStarHandle(const OrderHarborData& order) {
     // A copy, because the row shows the slot's next order once the goods are taken.
     const OrderHarborData sent = order;
     if (isCompliteOrder()) ClaimGift();
-    if (isRun()) return UIToast::Show("Ship is shipping orders!", Sprite::Named("ui/icons/ship"));
+    if (isRun()) return UIToast::Show("Ship is shipping orders!");
 
     // The whole trip is stored in the frame that takes the goods, so no end of the run can part them.
     Prefs::SetInt(Key(ShipCoinKey), sent.coin);

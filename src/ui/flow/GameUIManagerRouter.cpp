@@ -27,7 +27,7 @@ namespace {
 /// Tells the player the level when it has not been reached.
 bool PassesLevelGate(int level) {
     if (PlayerPrefSave::Level() >= level) return true;
-    UIToast::Show(fmt::format("{} {}", Translate("Unlock level"), level), Sprite::Named("ui/icons/lock"));
+    UIToast::Show(fmt::format("{} {}", Translate("Unlock level"), level));
     return false;
 }
 
