@@ -48,25 +48,26 @@ void MainProduct::OnShowUIFactoryHandle(const MessageFactory& message) {
     ShowIcon(*imgIconSpeedUp, product);
     txtEmpty->Owner().SetActive(!isBusy);
     txtTime->Owner().SetActive(isBusy);
-    btnTime->SetActive(isBusy);
     txtX6FeedPet->SetActive(isBusy && product->tabName == TabName::FoodPet);
+    secondsLeft_ = isBusy ? message.time : 0;
+    btnTime->SetActive(CanSpeedUp());
     if (!isBusy) return;
 
-    secondsLeft_ = message.time;
     diamond_ = ShowSpeedUpOffer(message.time, *txtTime, *txtDiamond);
 }
 
 void MainProduct::OnSendTimeFactoryHandle(int seconds) {
     secondsLeft_ = seconds;
     txtTime->SetText(Util::ConvertTime(seconds));
+    btnTime->SetActive(CanSpeedUp());
 }
 
 void MainProduct::Btn_Diamond_Click() {
-    if (secondsLeft_ > 0 && Payment::PayDiamonds(diamond_)) PostEvent(EventID::OnSpeedUp, MessagerCountDown{key_});
+    if (CanSpeedUp() && Payment::PayDiamonds(diamond_)) PostEvent(EventID::OnSpeedUp, MessagerCountDown{key_});
 }
 
 void MainProduct::Btn_SpeedUp_Click() {
-    if (secondsLeft_ <= 0) return;
+    if (!CanSpeedUp()) return;
     AdsManager::ShowVideoAds([key = key_] {
         PostEvent(EventID::OnSpeedUp, MessagerCountDown{key});
         PostEvent(EventID::OnHideToggleSuggestion);

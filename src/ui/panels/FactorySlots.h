@@ -38,10 +38,12 @@ public:
 private:
     void Enabled() override;
     void OnSendTimeFactoryHandle(int seconds);
+    /// The speed-ups are offered, and taken, only while this holds.
+    bool CanSpeedUp() const { return state_ == State::Filled && secondsLeft_ > 0; }
 
     std::string key_;
     int diamond_ = 0;
-    /// At 0 there is nothing left to pay for, though the product takes one more second.
+    /// At 0 there is nothing left to pay for, though the product takes one more second: both speed-ups hide.
     int secondsLeft_ = 0;
 };
 
