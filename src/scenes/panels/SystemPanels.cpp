@@ -1,6 +1,7 @@
 #include "scenes/panels/SystemPanels.h"
 
 #include "scenes/theme/Theme.h"
+#include "services/ads/ExitGame.h"
 #include "services/audio/MusicManager.h"
 #include "services/audio/SoundManager.h"
 #include "services/debug/DebugMode.h"
@@ -82,7 +83,8 @@ void AddLanguage(Object& row) {
 
 /// The version line, which is also the hidden button.
 Button& AddVersion(Object& window, UIManager& root) {
-    Label& version = Value(window, "buttonDebugModeButton", Docked(Anchor::Bottom, {0, 16}, {320, 56}), Note.Sized(18));
+    Label& version =
+        Value(window, "buttonDebugModeButton", Docked(Anchor::BottomRight, {-36, 24}, {270, 56}), Note.Sized(18));
     version.blocksPointer = true;
     root.versionBuildTexts.emplace_back(version);
     return version.Owner().Add<Button>();
@@ -125,8 +127,8 @@ DebugMode& AddDebugMode(Object& window) {
 
 UiSetting& BuildUiSetting(Object& layer, Object& scene) {
     auto& panel = AddPanel<UiSetting>(layer);
-    Object& window = Popup(panel, "Settings", {680, 546}, On<&UiSetting::Hide>(panel)).window;
-    Object& rows = Column(window, "Rows", Filling({36, 60, 36, 70}), 8, Anchor::Top);
+    Object& window = Popup(panel, "Settings", {680, 576}, On<&UiSetting::Hide>(panel)).window;
+    Object& rows = Column(window, "Rows", Filling({36, 60, 36, 100}), 8, Anchor::Top);
 
     scene.FindBelow<SoundManager>()->soundToggle =
         AddStoredSwitch(AddSettingRow(rows, "Sound", "ui/icons/sound"), "soundToggle");
@@ -137,6 +139,9 @@ UiSetting& BuildUiSetting(Object& layer, Object& scene) {
     AddQuality(AddSettingRow(rows, "Quality", "ui/icons/quality"), *scene.FindBelow<QualityManager>());
     AddLanguage(AddSettingRow(rows, "Language", "ui/icons/language"));
 
+    // The way out for a player who has no back key to call the exit popup with.
+    TextButton(window, On<&ExitGame::ExitGameHandle>(panel.Owner().Add<ExitGame>()), "Exit Game",
+               Docked(Anchor::BottomLeft, {36, 22}, {290, 60}), Hue::Red, "ui/icons/exit");
     UIManager& root = *scene.FindBelow<UIManager>();
     Button& hiddenButton = AddVersion(window, root);
     AddDebugMode(window).buttonDebugModeButton = hiddenButton;
