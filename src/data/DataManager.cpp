@@ -30,6 +30,21 @@ void ForgiveDebts(const ProductAsset& products) {
     }
 }
 
+/// Anything that only play, or first-run data given before, can have left. Several entries are asked, so that a save
+/// with a few damaged ones is still seen for what it is.
+bool ShowsPlay(const ShopAsset& shop, const ProductAsset& products) {
+    // First-run data stores the first level, and nothing but play or damage another.
+    const bool isPastFirstLevel = Prefs::Has("LevelGame") && Prefs::GetInt("LevelGame", 0) != 1;
+    const bool hasBuildings =
+        PlayerPrefSave::TotalObject() != 0 || PlayerPrefSave::FirstGame() != 0 ||
+        std::ranges::any_of(shop.list, [](const ShopData* item) { return item->countBuild() != 0; });
+    const bool hasStock =
+        std::ranges::any_of(products.list, [](const ProductData* product) { return product->total() != 0; });
+    const bool hasCapacity =
+        PlayerPrefSave::HasMaxStore(ObjectMouseDown::Silo) || PlayerPrefSave::HasMaxStore(ObjectMouseDown::Storage);
+    return isPastFirstLevel || hasBuildings || hasStock || hasCapacity;
+}
+
 }  // namespace
 
 DataManager::DataManager() {
@@ -140,8 +155,9 @@ void DataManager::RessetAllAsset() {
 
 void DataManager::SetBaseData() {
     if (!PlayerPrefSave::IsFirtOpen() || PlayerPrefSave::Level() > 1) return;
-    // A launch that was killed leaves IsFirtOpen set, but it has saved the capacities below.
-    if (!PlayerPrefSave::HasMaxStore(ObjectMouseDown::Silo)) IsFirstTime = true;
+    // A launch that was killed leaves IsFirtOpen set, and a damaged entry can read as the first level; neither is a new
+    // player. The second load of the first launch gives the goods again, as the first one did.
+    if (!ShowsPlay(shopAsset, productAsset)) IsFirstTime = true;
     if (!IsFirstTime) return;
 
     PlayerPrefSave::SetCoin(configAsset.gameConfig.CoinBase);

@@ -58,6 +58,59 @@ TEST_F(DataManagerTest, BothLoadsOfTheFirstLaunchGiveTheStartingGoodsButNoLaterL
     EXPECT_EQ(Save::Coin(), config.CoinBase);
 }
 
+// First-run data is for a store that no play has touched; a few damaged entries must not make a played farm look so.
+TEST_F(DataManagerTest, OnlyAStoreWithNoSignOfPlayGetsTheFirstRunData) {
+    struct Case {
+        const char* what;
+        /// None deletes the entry.
+        std::vector<std::pair<const char*, std::optional<PrefValue>>> entries;
+        bool isFirstStart;
+    };
+    const std::vector<Case> cases{
+        {"the first flag of the wrong kind, a level out of range, no silo",
+         {{"IsFirtOpen", "1"}, {"LevelGame", -5}, {"MaxStoreSilo", {}}},
+         false},
+        {"the same, with the storage and the building count gone too",
+         {{"IsFirtOpen", 0.5},
+          {"LevelGame", "Bread"},
+          {"MaxStoreSilo", {}},
+          {"MaxStoreStorage", {}},
+          {"TotalObject", {}}},
+         false},
+        {"the first flag gone and the level at 0", {{"IsFirtOpen", {}}, {"LevelGame", 0}, {"MaxStoreSilo", {}}}, false},
+        {"a farm at the first level that never quit and lost its capacities",
+         {{"IsFirtOpen", 0}, {"LevelGame", 1}, {"MaxStoreSilo", {}}, {"MaxStoreStorage", {}}},
+         false},
+        {"nothing but the settings", {{"localize", "vi-VN"}, {"musicToggle", 1}}, true},
+    };
+    const GameConfig config = *DataManager::GameConfig();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        DataManager::Reset();
+        if (!test.isFirstStart) {
+            for (const auto& [key, value] : std::vector<std::pair<const char*, PrefValue>>{{"IsFirtOpen", 1},
+                                                                                           {"LevelGame", 7},
+                                                                                           {"Coin", 500'000},
+                                                                                           {"Diamond", 900},
+                                                                                           {"TotalObject", 12},
+                                                                                           {"FirstGame", 1},
+                                                                                           {"countBuildLand", 6},
+                                                                                           {"totalProductSaw", 40},
+                                                                                           {"MaxStoreSilo", 300},
+                                                                                           {"MaxStoreStorage", 150}}) {
+                Prefs::Set(key, value);
+            }
+        }
+        for (const auto& [key, value] : test.entries) value ? Prefs::Set(key, *value) : Prefs::Delete(key);
+        Relaunch();
+
+        EXPECT_EQ(Save::Coin(), test.isFirstStart ? config.CoinBase : 500'000);
+        EXPECT_EQ(Save::Diamond(), test.isFirstStart ? config.DiamondBase : 900);
+        EXPECT_EQ(Product("Saw").total(), test.isFirstStart ? 3 : 40);
+        EXPECT_EQ(Prefs::GetInt("MaxStoreSilo") == config.BaseStoreSlilo, test.isFirstStart);
+    }
+}
+
 TEST_F(DataManagerTest, QuitStoresOnlyTheBooksThatWereLoaded) {
     Prefs::SetString("saveOrder_Harbor", "kept");
     engine->SetPaused(true);
