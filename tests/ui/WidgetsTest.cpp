@@ -59,6 +59,24 @@ TEST_F(WidgetsTest, AStoredLanguageWithoutAFileFallsBackToEnglish) {
     EXPECT_THAT(TakeErrors(), ElementsAre("[LocalizationHelper] Unheard not found en-UK Asker"));
 }
 
+// The stored code is part of a path; any other text there must not reach a file.
+TEST_F(WidgetsTest, AStoredCodeOutsideTheListReadsAsNone) {
+    Device::Get().info.language = "vi";
+    for (const char* stored : {"../locales/en-UK", "vi-VN/../en-UK", "/etc/hostname", "en-uk", " vi-VN"}) {
+        Prefs::SetString("localize", stored);
+        Object& manager = Build([](Object& object) { object.Add<LocalizedManager>(); });
+        RunFrames();
+        EXPECT_EQ(Prefs::GetString("localize"), "vi-VN") << stored;
+        EXPECT_EQ(LocalizedManager::Key("base_Loading"), "Đang tải") << stored;
+        manager.Destroy();
+        RunFrames();
+    }
+    StartLocalization();
+    LocalizedManager::LoadLocalized("../locales/vi-VN");
+    EXPECT_EQ(*LocalizedManager::stringCode, "en-UK");
+    EXPECT_EQ(LocalizedManager::Key("base_Loading"), "Loading");
+}
+
 TEST_F(WidgetsTest, TextsFollowTheLanguageInTheirStyleEvenWhileHidden) {
     Object& object = Build([](Object& root) {
         root.Add<Label>();

@@ -22,6 +22,16 @@ std::string DeviceCode() {
     return English;
 }
 
+bool IsShipped(std::string_view code) {
+    return std::ranges::any_of(LocalizedManager::languages, [code](const auto& known) { return known.code == code; });
+}
+
+/// The code becomes part of a path, so a stored text that is not one of ours reads as none.
+std::string StoredCode() {
+    std::string code = Prefs::GetString(CodeKey);
+    return IsShipped(code) ? code : std::string();
+}
+
 void StoreCode(std::string code) {
     Prefs::SetString(CodeKey, std::move(code));
     Prefs::Save();
@@ -53,7 +63,7 @@ void LocalizedManager::Created() {
 }
 
 void LocalizedManager::FirstFrame() {
-    if (loadAtStart && instance.Get() == this) SetLocalized(Prefs::GetString(CodeKey));
+    if (loadAtStart && instance.Get() == this) SetLocalized(StoredCode());
 }
 
 std::string LocalizedManager::Key(std::string_view key, const Object* go) {
@@ -82,11 +92,13 @@ void LocalizedManager::SetLocalized(std::string code) {
 }
 
 void LocalizedManager::LoadLocalized(std::string fileName) {
-    if (fileName.empty()) fileName = Prefs::GetString(CodeKey, English);
+    if (fileName.empty()) fileName = StoredCode();
+    if (fileName.empty()) fileName = English;
     stringCode = fileName;
     localizedData->clear();
 
-    if (const std::string path = "locales/" + fileName + ".json"; Assets::Exists(path)) {
+    // Any other name is taken for a missing file, and ends in English.
+    if (const std::string path = "locales/" + fileName + ".json"; IsShipped(fileName) && Assets::Exists(path)) {
         ReadTable(path);
         onSetLocalized(true);
     } else {
