@@ -117,7 +117,8 @@ TEST_F(TargetTest, WhatIsNotVisibleIsExplained) {
     const std::pair<const char*, const char*> cases[] = {
         {"Ghost", "faded out"},           {"List/Row[2]", "clipped"},    {"Closed", "one can press"},
         {"building:9", "off the screen"}, {"building:4", R"("1", "9")"}, {"text:Send", R"("0/9", "80/9")"},
-        {"cell:40,0", "off the screen"},  {"cell:4", "not a cell"},      {"List/", "empty"}};
+        {"cell:40,0", "off the screen"},  {"cell:4", "not a cell"},      {"List/", "empty"},
+        {"1280,10", "off the screen"},    {"5,-1", "off the screen"},    {"building:1+0,460", "off the screen"}};
     for (const auto& [text, reason] : cases) {
         EXPECT_THAT([text = text] { Target(text).Get(); }, testing::ThrowsMessage<std::exception>(HasSubstr(reason)))
             << text;

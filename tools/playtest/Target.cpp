@@ -41,6 +41,12 @@ std::vector<std::string> InteractiveNames() {
     return names;
 }
 
+/// Of a screen `--size` wide, the last pixel is one short of that.
+bool IsOnScreen(Vec2 pixel) {
+    const Vec2 size = Screen::Bounds().Size();
+    return pixel.x >= 0 && pixel.y >= 0 && pixel.x < size.x && pixel.y < size.y;
+}
+
 std::vector<std::string> SaveIds() {
     std::vector<std::string> ids;
     for (const SaveIdentity* saved : World::FindAll<SaveIdentity>()) ids.push_back(std::to_string(saved->SaveId()));
@@ -111,16 +117,23 @@ std::vector<Sighting> Target::Narrow(const std::vector<Sighting>& candidates, st
 }
 
 std::optional<Sighting> Target::FindAmong(const std::vector<Sighting>& candidates) const {
-    if (pixel_) return Sighting{.aim = *pixel_ + offset_, .isVisible = true};
+    std::optional<Sighting> found = FindUnmoved(candidates);
+    if (!found) return {};
+    found->aim += offset_;
+    // A finger cannot touch what lies past the screen's edge, where the game would still take a pointer.
+    found->isVisible = found->isVisible && IsOnScreen(found->aim);
+    return found;
+}
+
+std::optional<Sighting> Target::FindUnmoved(const std::vector<Sighting>& candidates) const {
+    if (pixel_) return Sighting{.aim = *pixel_, .isVisible = true};
     if (cell_) {
         const Grid* grid = World::Find<Grid>();
         if (!grid) return {};
-        const Vec2 centre = WorldToPixel(grid->CellToWorld(*cell_ + 0.5f));
-        return Sighting{.aim = centre + offset_, .isVisible = Screen::Bounds().Contains(centre)};
+        return Sighting{.aim = WorldToPixel(grid->CellToWorld(*cell_ + 0.5f)), .isVisible = true};
     }
     std::vector<Sighting> found = Narrow(candidates, steps_.size());
     if (found.empty()) return {};
-    found.front().aim += offset_;
     return found.front();
 }
 
@@ -141,7 +154,7 @@ Sighting Target::GetAnywhere() const {
 
 std::string Target::WhyNotVisible() const {
     if (const std::optional<Sighting> hidden = FindAmong(Survey())) {
-        const bool isOnScreen = Screen::Bounds().Contains(hidden->aim);
+        const bool isOnScreen = IsOnScreen(hidden->aim);
         return fmt::format("{} is at {:.0f},{:.0f}, {}", hidden->object ? hidden->object->Path() : "it", hidden->aim.x,
                            hidden->aim.y, isOnScreen ? "faded out, clipped or of no size" : "off the screen");
     }

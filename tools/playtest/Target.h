@@ -33,6 +33,8 @@ private:
 
     static Step ParseStep(std::string_view text);
     std::optional<Sighting> FindAmong(const std::vector<Sighting>& candidates) const;
+    /// The same, before the offset.
+    std::optional<Sighting> FindUnmoved(const std::vector<Sighting>& candidates) const;
     std::vector<Sighting> Narrow(const std::vector<Sighting>& candidates, std::size_t stepCount) const;
     std::string WhyNotVisible() const;
 
