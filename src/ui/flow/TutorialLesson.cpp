@@ -147,7 +147,7 @@ int TutorialLesson::Reconciled(int subStep) const {
 }
 
 // A tap opens the picker, and the next sub-step drags from it.
-int TutorialLesson::AtPicker(int tapSubStep) const { return tapSubStep + (flow_.uiSuggestions->IsOpen() ? 1 : 0); }
+int TutorialLesson::AtPicker(int tapSubStep) const { return tapSubStep + (flow_.uiSuggestions->IsOffering() ? 1 : 0); }
 
 int TutorialLesson::AtPlot(int subStep) const {
     if (PlayerPrefSave::GetSeed(SubjectId()).empty()) return AtPicker(3);

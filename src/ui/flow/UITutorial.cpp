@@ -230,7 +230,7 @@ UITutorial::Pointing UITutorial::Wanted() const {
     switch (lesson_->CueAt(stepCurrent_)) {
         case TutorialCue::TapSubject: return {tutHandCenter, LockCenter, lesson_->Subject()};
         case TutorialCue::DragEntry:
-            if (!flow->uiSuggestions->IsOpen()) return AtDrop();
+            if (!flow->uiSuggestions->IsOffering()) return AtDrop();
             return {tutHandDragSuggestion, LockDragSuggestion, flow->uiSuggestions->itemDrags.front()->Owner(),
                     lesson_->DropTarget()};
         case TutorialCue::OpenShop: return {tutHandBtnShop, lockControl, buttonShop};

@@ -55,6 +55,8 @@ public:
 
     void Show(const MessageObject& msg);
     void Hide() override;
+    /// Open with something to drag. A tap on what has nothing to offer opens the picker empty.
+    bool IsOffering() const { return IsOpen() && !tempList_.empty(); }
     void LoadToggleSuggestion(int index);
     /// The picture of an entry without a product; empty for a kind that has none.
     Sprite GetIconHarvest(ObjectMouseDown kind) const;
