@@ -1,6 +1,7 @@
 #include "ui/flow/UITutorial.h"
 
 #include "data/DataManager.h"
+#include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/WorldPointer.h"
 #include "engine/physics/Collider.h"
@@ -35,6 +36,9 @@ constexpr float RedrawSeconds = 0.5f;
 constexpr float WatchSeconds = 0.2f;
 /// A drag towards something out of sight ends this share of the view inside its edge.
 constexpr float EdgeMargin = 0.1f;
+/// So long without a hand that can be followed, and the step is given up: the farm is not one that the lesson knows
+/// its way around, as after damage to the save. Longer than a toast, a pan of the camera or the show of a popup.
+constexpr float StrandedSeconds = 6;
 
 /// In the world, for a widget too.
 Box BoundsOf(const Object& object) {
@@ -57,6 +61,15 @@ Object* NearestLandmark() {
 }
 
 bool HasFirstLevel() { return PlayerPrefSave::Level() <= 1; }
+
+/// Whether a press where the hand stands would reach its target: on the screen, and in front of every other widget.
+/// Asked with the target's mask in place, which lets the pointer through there.
+bool IsWithinReach(const Object& target) {
+    const Vec2 pixel = Camera::Main()->WorldToScreen(AimAt(target));
+    if (!Screen::Bounds().Contains(pixel)) return false;
+    const Object* hit = Ui::HitTest(pixel);
+    return target.Find<UiRect>() ? hit && hit->IsWithin(target) : !hit;
+}
 
 }  // namespace
 
@@ -195,12 +208,20 @@ void UITutorial::Prepare() {
 }
 
 Routine UITutorial::Watch() {
+    float strandedFor = 0;
     while (true) {
         co_await Seconds(WatchSeconds);
         if (CatchUp()) co_return;
         Repoint();
+        strandedFor = IsStranded() ? strandedFor + WatchSeconds : 0;
+        if (strandedFor >= StrandedSeconds) break;
     }
+    Log::Warning("The tutorial cannot lead through step {} on this farm, and goes on to the next",
+                 static_cast<int>(step_));
+    NextStep();
 }
+
+bool UITutorial::IsStranded() const { return !pointing_.target && !Input::PointerHeld() && !flow->uiLevelUp->IsOpen(); }
 
 // ---- The harbor and the gold mine
 
@@ -257,7 +278,10 @@ UITutorial::Pointing UITutorial::AtShopTab() const {
 UITutorial::Pointing UITutorial::AtShopRow() const {
     const Object& rows = *flow->uiShop->content;
     for (int index = 0; index < rows.ChildCount(); ++index) {
-        if (&rows.Child(index).Get<ItemShop>().Data() != lesson_->Purchase()) continue;
+        const ItemShop& row = rows.Child(index).Get<ItemShop>();
+        if (&row.Data() != lesson_->Purchase()) continue;
+        // A locked row cannot be dragged out.
+        if (!row.IsAvailable()) return {};
         return {index == 0 ? tutHandShopDrag1 : tutHandShopDrag2, lockControl, rows.Child(index),
                 lesson_->DropTarget()};
     }
@@ -279,8 +303,14 @@ UITutorial::Pointing UITutorial::AtPlacement() const {
 
 void UITutorial::Repoint() {
     if (!isWatching_) return;
+    const bool isLevelingUp = flow->uiLevelUp->IsOpen();
     Point(Wanted());
-    lockScreen->SetActive(!pointing_.mask && !flow->uiLevelUp->IsOpen());
+    lockScreen->SetActive(!pointing_.mask && !isLevelingUp);
+    // A hand that a press cannot follow is not shown at all, so that the watch sees the step stranded.
+    if (pointing_.target && !Input::PointerHeld() && !IsWithinReach(*pointing_.target)) {
+        Point({});
+        lockScreen->SetActive(!isLevelingUp);
+    }
 }
 
 void UITutorial::Point(const Pointing& pointing) {

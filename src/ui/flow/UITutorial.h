@@ -79,8 +79,11 @@ private:
     bool CatchUp();
     void NextStep();
     void Prepare();
-    /// Until the next redraw, keeps the sub-step and the hand true to what the farm and the panels do.
+    /// Until the next redraw, keeps the sub-step and the hand true to what the farm and the panels do, and gives the
+    /// step up when no hand can be followed for a while.
     Routine Watch();
+    /// No hand, no finger down, and no popup that the player is to close.
+    bool IsStranded() const;
     Routine WatchLandmark(Handle<Object> landmark);
 
     Pointing Wanted() const;
