@@ -19,8 +19,11 @@ namespace {
 constexpr int MostRounds = 30;
 constexpr int MostActionsInLevel = 1500;
 constexpr double PauseSeconds = 0.8;
-/// Where a pan may start, as shares of the screen. A building that is held long enough takes one for itself.
+/// Where a pan may start, as shares of the screen; it goes to the point opposite. A building that is held long enough
+/// takes one for itself.
 constexpr Vec2 PanStarts[]{{0.3f, 0.35f}, {0.7f, 0.65f}, {0.3f, 0.65f}, {0.7f, 0.35f}};
+/// Rounds of closing before a pan, at most.
+constexpr int MostClosings = 5;
 constexpr float LeastPan = 0.5f;
 const std::vector<const char*> ResultButtons{"Next", "Replay", "Btn_Home_Click", "Btn_Replay_Click"};
 
@@ -75,6 +78,10 @@ bool CloseSomething(Driver& driver) {
 bool Pans(Driver& driver) {
     const Vec2 screen = Screen::Size();
     for (const Vec2& start : PanStarts) {
+        // A try that began on a building may have opened its popup, which would take every later one.
+        for (int closing = 0; closing < MostClosings; ++closing) {
+            if (!CloseSomething(driver)) break;
+        }
         const Vec2 before = Camera::Main()->Owner().Position();
         driver.Press(start * screen);
         driver.MoveTo(screen - start * screen);
