@@ -83,23 +83,17 @@ TEST_F(DataManagerTest, OnlyAStoreWithNoSignOfPlayGetsTheFirstRunData) {
          false},
         {"nothing but the settings", {{"localize", "vi-VN"}, {"musicToggle", 1}}, true},
     };
+    // Past the first level, with buildings, stock and larger stores.
+    const std::vector<std::pair<const char*, PrefValue>> playedFarm{
+        {"IsFirtOpen", 1},     {"LevelGame", 7},        {"Coin", 500'000},     {"Diamond", 900},
+        {"TotalObject", 12},   {"FirstGame", 1},        {"countBuildLand", 6}, {"totalProductSaw", 40},
+        {"MaxStoreSilo", 300}, {"MaxStoreStorage", 150}};
     const GameConfig config = *DataManager::GameConfig();
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
         DataManager::Reset();
         if (!test.isFirstStart) {
-            for (const auto& [key, value] : std::vector<std::pair<const char*, PrefValue>>{{"IsFirtOpen", 1},
-                                                                                           {"LevelGame", 7},
-                                                                                           {"Coin", 500'000},
-                                                                                           {"Diamond", 900},
-                                                                                           {"TotalObject", 12},
-                                                                                           {"FirstGame", 1},
-                                                                                           {"countBuildLand", 6},
-                                                                                           {"totalProductSaw", 40},
-                                                                                           {"MaxStoreSilo", 300},
-                                                                                           {"MaxStoreStorage", 150}}) {
-                Prefs::Set(key, value);
-            }
+            for (const auto& [key, value] : playedFarm) Prefs::Set(key, value);
         }
         for (const auto& [key, value] : test.entries) value ? Prefs::Set(key, *value) : Prefs::Delete(key);
         Relaunch();
