@@ -19,6 +19,7 @@
 #include "ui/flow/GameUIManager.h"
 #include "ui/panels/ItemDrag.h"
 #include "ui/panels/ItemShop.h"
+#include "ui/panels/UiExit.h"
 #include "ui/panels/UiLevelUp.h"
 #include "ui/panels/UiOrder.h"
 #include "ui/panels/UiShop.h"
@@ -26,7 +27,11 @@
 #include "ui/shell/ButtonTab.h"
 #include "ui/shell/CoinManager.h"
 #include "ui/shell/PointingHand.h"
+#include "ui/shell/PopupMes.h"
 #include "ui/shell/Spotlight.h"
+#include "ui/shell/UIManager.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -69,6 +74,11 @@ bool IsWithinReach(const Object& target) {
     if (!Screen::Bounds().Contains(pixel)) return false;
     const Object* hit = Ui::HitTest(pixel);
     return target.Find<UiRect>() ? hit && hit->IsWithin(target) : !hit;
+}
+
+/// A popup that the player has opened, such as the exit question, holds the lesson where it is.
+bool IsPopupOpen() {
+    return std::ranges::any_of(UIManager::listPopup(), [](UIAnimation* popup) { return popup && popup->IsOpen(); });
 }
 
 }  // namespace
@@ -221,7 +231,12 @@ Routine UITutorial::Watch() {
     NextStep();
 }
 
-bool UITutorial::IsStranded() const { return !pointing_.target && !Input::PointerHeld() && !flow->uiLevelUp->IsOpen(); }
+bool UITutorial::IsStranded() const { return !pointing_.target && !Input::PointerHeld() && !IsHeld(); }
+
+bool UITutorial::IsHeld() const {
+    return flow->uiLevelUp->IsOpen() || flow->uiExit->IsOpen() || PopupMes::Status() != UIAnimStatus::IsHide ||
+           IsPopupOpen();
+}
 
 // ---- The harbor and the gold mine
 

@@ -82,8 +82,10 @@ private:
     /// Until the next redraw, keeps the sub-step and the hand true to what the farm and the panels do, and gives the
     /// step up when no hand can be followed for a while.
     Routine Watch();
-    /// No hand, no finger down, and no popup that the player is to close.
+    /// No hand, no finger down, and nothing that the player is to answer first.
     bool IsStranded() const;
+    /// The level-up that the lesson waits on, or what the player opened over it: the exit question, a message, a popup.
+    bool IsHeld() const;
     Routine WatchLandmark(Handle<Object> landmark);
 
     Pointing Wanted() const;
