@@ -5,13 +5,16 @@
 #include "engine/store/Files.h"
 
 Database::Database(std::string path, Access access) : path_(std::move(path)), connection_(nullptr, sqlite3_close) {
-    const std::string address = Files::UrlOf(path_) + (access == Access::ReadFrozen ? "?immutable=1" : "");
-    const int mode = SQLITE_OPEN_READWRITE | (access == Access::Write ? SQLITE_OPEN_CREATE : 0);
+    const bool mayCreate = access == Access::Write || access == Access::Memory;
+    const std::string address = access == Access::Memory
+                                    ? ":memory:"
+                                    : Files::UrlOf(path_) + (access == Access::ReadFrozen ? "?immutable=1" : "");
+    const int mode = SQLITE_OPEN_READWRITE | (mayCreate ? SQLITE_OPEN_CREATE : 0);
     sqlite3* connection = nullptr;
     const int status = sqlite3_open_v2(address.c_str(), &connection, mode | SQLITE_OPEN_URI, nullptr);
     connection_.reset(connection);
     Check(status);
-    if (access != Access::Write) sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (!mayCreate) sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 void Database::Execute(const char* sql) const {

@@ -26,6 +26,8 @@ public:
         /// Needs no right to write in the folder, but does not see the log.
         ReadFrozen,
         Write,
+        /// A new database that lives in memory; the path only names it in messages.
+        Memory,
     };
 
     class Statement {

@@ -17,14 +17,27 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* LogSuffix = "-wal";
+constexpr const char* IndexSuffix = "-shm";
+constexpr const char* MakeTable = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)";
 
 /// With this log a commit waits for no disk, and a power cut may lose the last frames but never part of one.
 const Database& Prepared(const Database& database) {
-    database.Execute(
-        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    database.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+    database.Execute(MakeTable);
     return database;
 }
+
+enum class Entry { Missing, File, Other };
+
+/// A link counts as what it leads to. One that leads nowhere is no file, and neither is a folder, a pipe or a device.
+Entry EntryAt(const std::string& path) {
+    std::error_code error;
+    if (fs::symlink_status(path, error).type() == fs::file_type::not_found) return Entry::Missing;
+    return fs::is_regular_file(fs::status(path, error)) ? Entry::File : Entry::Other;
+}
+
+/// By anything at all, a link that leads nowhere included.
+bool IsTaken(const std::string& path) { return EntryAt(path) != Entry::Missing; }
 
 bool HasTables(const Database& database) { return Database::Statement(database, "SELECT 1 FROM sqlite_master").Step(); }
 
@@ -43,6 +56,7 @@ Database OpenToRead(const std::string& path) {
     }
 }
 
+/// A file that holds no table of ours, however it came to be so, is damaged: only a missing one is new.
 PrefEntries ReadEntries(const Database& database) {
     Database::Statement check(database, "PRAGMA integrity_check(1)");
     if (!check.Step() || check.Column(0) != PrefValue("ok")) throw DatabaseError("inconsistent", true);
@@ -56,6 +70,28 @@ PrefEntries ReadEntries(const Database& database) {
     return entries;
 }
 
+bool HoldsEntries(const std::string& path) {
+    try {
+        return EntryAt(path) == Entry::File && !ReadEntries(OpenToRead(path)).empty();
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
+
+/// The bytes of a save with an empty table. Written in one step, a new save is there whole or not at all.
+std::string NewSaveImage() {
+    const Database database("a new save", Database::Access::Memory);
+    database.Execute(MakeTable);
+    return database.Image();
+}
+
+/// A reader of a read-only save leaves an index file that it could not make writable, and SQLite then lets no writer
+/// in. Holding the lock we are its only user, and SQLite makes it again from the log.
+void DropIndexThatCannotBeWritten(const std::string& database) {
+    const std::string index = database + IndexSuffix;
+    if (access(index.c_str(), W_OK) != 0 && errno == EACCES) unlink(index.c_str());
+}
+
 }  // namespace
 
 struct SaveFile::Writer {
@@ -67,51 +103,91 @@ struct SaveFile::Writer {
 };
 
 SaveFile::SaveFile(std::string folder)
-    : folder_(std::move(folder)), path_(folder_ + "/save.db"), copyPath_(folder_ + "/save.db.last-good") {
+    : folder_(std::move(folder)),
+      path_(folder_ + "/save.db"),
+      copyPath_(folder_ + "/save.db.last-good"),
+      database_(path_) {
     // A write beyond the file size limit should fail like any other, not end the process.
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
 SaveFile::~SaveFile() {
     writer_.reset();
-    if (lock_ >= 0) close(lock_);
+    for (const int lock : locks_) close(lock);
 }
 
-// The lock is on the folder itself: that works where nothing can be written, and ends with the process.
+// The lock is on a folder: that works where nothing can be written, and ends with the process.
 bool SaveFile::Lock() {
-    if (lock_ >= 0) return true;
+    if (!locks_.empty()) return true;
     std::error_code ignored;
     fs::create_directories(folder_, ignored);
-    lock_ = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (lock_ >= 0 && flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(std::exchange(lock_, -1));
-        Fail("the game is already running on the save in {}: close it first, or choose another folder with --save",
-             folder_);
+    LockFolder(folder_);
+    if (locks_.empty()) return false;
+    if (EntryAt(path_) == Entry::File) {
+        database_ = fs::canonical(path_).string();
+        const fs::path real = fs::path(database_).parent_path();
+        if (!fs::equivalent(real, folder_)) LockFolder(real);
     }
-    return lock_ >= 0;
+    return true;
+}
+
+void SaveFile::LockFolder(const std::string& folder) {
+    const int lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock < 0) return;
+    if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(lock);
+        for (const int held : std::exchange(locks_, {})) close(held);
+        Fail("the game is already running on the save in {}: close it first, or choose another folder with --save",
+             folder);
+    }
+    locks_.push_back(lock);
 }
 
 SaveFile::Contents SaveFile::Load() {
-    if (!Lock() || !Files::Exists(path_)) return {};
-    if (std::optional<PrefEntries> entries = ReadAndKeepCopy()) return {std::move(*entries)};
-
-    SetAside();
-    if (Files::Exists(copyPath_)) {
-        Files::Write(path_, Files::Read(copyPath_));
-        if (std::optional<PrefEntries> entries = ReadAndKeepCopy()) return {std::move(*entries), true};
-        SetAside();
+    if (!Lock()) return {};
+    const Entry entry = EntryAt(path_);
+    if (entry == Entry::Missing) return LoadCopy(true);
+    if (entry == Entry::File) {
+        if (std::optional<PrefEntries> entries = ReadAndKeepCopy()) return {std::move(*entries)};
+    } else {
+        Log::Warning("{} is not a file", path_);
     }
-    Files::Delete(path_);
+    // What cannot be moved aside now is moved at the first write, which is tried again until it can be.
+    mustSetAside_ = true;
+    try {
+        SetAside(path_);
+        mustSetAside_ = false;
+    } catch (const std::exception& error) {
+        Log::Warning("{} stays where it is for now: {}", path_, error.what());
+    }
+    return LoadCopy(false);
+}
+
+SaveFile::Contents SaveFile::LoadCopy(bool isSaveMissing) {
+    if (!IsTaken(copyPath_)) return {{}, !isSaveMissing};
+    try {
+        if (EntryAt(copyPath_) == Entry::File) {
+            PrefEntries entries = ReadEntries(OpenToRead(copyPath_));
+            isFromCopy_ = true;
+            return {std::move(entries), true};
+        }
+    } catch (const DatabaseError& error) {
+        if (!error.isDamage) Fail("cannot read the copy of the save {}: check its permissions", error.what());
+    }
+    try {
+        SetAside(copyPath_);
+    } catch (const std::exception& error) {
+        Log::Warning("{} cannot be kept: {}", copyPath_, error.what());
+    }
     return {{}, true};
 }
 
 std::optional<PrefEntries> SaveFile::ReadAndKeepCopy() const {
     try {
-        // An empty file is a first start that was cut short, unless there has been a good one before.
-        if (Files::Size(path_) == 0 && Files::Exists(copyPath_)) return {};
-        const Database database = OpenToRead(path_);
-        if (!HasTables(database)) return PrefEntries{};
+        const Database database = OpenToRead(database_);
         PrefEntries entries = ReadEntries(database);
+        // An empty table is no new farm while the copy holds one: it has lost the entries that the copy still has.
+        if (entries.empty() && HoldsEntries(copyPath_)) return {};
         try {
             Files::Write(copyPath_, database.Image());
         } catch (const std::exception& error) {
@@ -120,30 +196,50 @@ std::optional<PrefEntries> SaveFile::ReadAndKeepCopy() const {
         return entries;
     } catch (const DatabaseError& error) {
         if (error.isDamage) return {};
-        Fail("cannot read the save {}: check its permissions and the free disk space", error.what());
+        Fail("cannot read the save {}: check its permissions", error.what());
     }
 }
 
-// The file itself stays until it is replaced, so that a kill in between finds it damaged again and not missing.
-void SaveFile::SetAside() const {
+// The log goes first: a kill in between leaves the save without it, which is damaged or an older frame, but never
+// a log without its save that would be read into the next one.
+void SaveFile::SetAside(const std::string& path) const {
     std::string aside;
-    for (int number = 1; aside.empty() || Files::Exists(aside); ++number) {
+    for (int number = 1; aside.empty() || IsTaken(aside) || IsTaken(aside + LogSuffix); ++number) {
         aside = fmt::format("{}.damaged-{}", path_, number);
     }
-    Files::Write(aside, Files::Read(path_));
-    if (Files::Size(path_ + LogSuffix) > 0) fs::rename(path_ + LogSuffix, aside + LogSuffix);
-    Files::Delete(path_ + "-shm");
-    Log::Warning("{} is damaged; it has been kept as {}", path_, aside);
+    // A link is moved, and what it leads to stays as it is.
+    const bool isLink = fs::is_symlink(fs::symlink_status(path));
+    if (!isLink && Files::Size(path + LogSuffix) > 0) fs::rename(path + LogSuffix, aside + LogSuffix);
+    fs::rename(path, aside);
+    if (!isLink) Files::Delete(path + IndexSuffix);
+    Log::Warning("{} is damaged; it has been kept as {}", path, aside);
+}
+
+std::unique_ptr<SaveFile::Writer> SaveFile::MakeWriter() {
+    if (mustSetAside_) {
+        SetAside(path_);
+        mustSetAside_ = false;
+    }
+    if (!IsTaken(path_)) {
+        // A log left without its save would be read into the new one.
+        if (IsTaken(path_ + LogSuffix)) SetAside(path_ + LogSuffix);
+        Files::Delete(path_ + IndexSuffix);
+        Files::Write(path_, isFromCopy_ ? Files::Read(copyPath_) : NewSaveImage());
+        database_ = path_;
+    }
+    isFromCopy_ = false;
+    DropIndexThatCannotBeWritten(database_);
+    return std::make_unique<Writer>(database_);
 }
 
 void SaveFile::Write(const PrefEntries& entries, const PrefKeys& changed) {
-    if (lock_ < 0) {
+    if (locks_.empty()) {
         // A save that turns up only now was never loaded, and must not be mixed with this run's.
-        if (Files::Exists(path_)) Fail("{} could not be read at the start: start the game again", path_);
+        if (IsTaken(path_)) Fail("{} could not be read at the start: start the game again", path_);
         if (!Lock()) Fail("cannot make the folder {}", folder_);
     }
     // A failure drops the connection, which rolls back; the next try starts from a new one.
-    std::unique_ptr<Writer> writer = writer_ ? std::move(writer_) : std::make_unique<Writer>(path_);
+    std::unique_ptr<Writer> writer = writer_ ? std::move(writer_) : MakeWriter();
     writer->database.Execute("BEGIN IMMEDIATE");
     for (const std::string& key : changed) {
         if (const auto entry = entries.find(key); entry != entries.end()) {

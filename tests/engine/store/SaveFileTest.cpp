@@ -1,0 +1,112 @@
+#include "engine/store/SaveFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "engine/base/Log.h"
+#include "engine/store/Database.h"
+#include "engine/store/Files.h"
+#include "support/Scratch.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// A folder with a played save, and the copy that its last start made.
+class SaveFileTest : public testing::Test {
+protected:
+    SaveFileTest() {
+        Log::SetConsoleLevel(LogLevel::Error);
+        Store(farm, {"Coin", "LevelGame"});
+        SaveFile(folder.path).Load();
+    }
+    ~SaveFileTest() override { Log::SetConsoleLevel(LogLevel::Warning); }
+
+    void Store(const PrefEntries& entries, const PrefKeys& keys) const {
+        SaveFile file(folder.path);
+        file.Load();
+        file.Write(entries, keys);
+    }
+
+    /// The start that follows, and a second one after it has stored a level.
+    void ExpectTheFarmBack(const std::string& what) const {
+        SaveFile::Contents contents = SaveFile(folder.path).Load();
+        EXPECT_TRUE(contents.wasDamaged) << what;
+        EXPECT_EQ(contents.entries, farm) << what;
+        contents.entries["LevelGame"] = std::int64_t{10};
+        Store(contents.entries, {"LevelGame"});
+        contents = SaveFile(folder.path).Load();
+        EXPECT_FALSE(contents.wasDamaged) << what;
+        EXPECT_EQ(contents.entries.at("LevelGame"), PrefValue(std::int64_t{10})) << what;
+        EXPECT_EQ(contents.entries.at("Coin"), farm.at("Coin")) << what;
+    }
+
+    const TemporaryFolder folder;
+    const std::string save = folder / "save.db";
+    const std::string copy = folder / "save.db.last-good";
+    const PrefEntries farm{{"Coin", std::int64_t{500'000}}, {"LevelGame", std::int64_t{9}}};
+};
+
+TEST_F(SaveFileTest, ASaveCutShortAnywhereIsDamagedAndTheCopyTakesOver) {
+    // Every cut through the first page, where the file tells what it holds, and well into the next.
+    constexpr std::uint64_t PageBytes = 4096;
+    ASSERT_GT(Files::Size(save), 2 * PageBytes);
+    // From the longest cut down, each taken back from where the start set it aside.
+    for (std::uint64_t length = PageBytes + PageBytes / 8; length > 0; --length) {
+        fs::resize_file(save, length);
+        const SaveFile::Contents contents = SaveFile(folder.path).Load();
+        ASSERT_TRUE(contents.wasDamaged) << length << " bytes";
+        ASSERT_EQ(contents.entries, farm) << length << " bytes";
+        ASSERT_EQ(Files::Size(save + ".damaged-1"), length);
+        fs::rename(save + ".damaged-1", save);
+    }
+    ExpectTheFarmBack("one byte");
+}
+
+TEST_F(SaveFileTest, ASaveThatHoldsNoTableOfOursIsDamaged) {
+    const std::string whole = Files::Read(save);
+    const std::string wholeCopy = Files::Read(copy);
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"empty", [&] { Files::Write(save, ""); }},
+        {"no tables",
+         [&] {
+             Files::Delete(save);
+             Database(save, Database::Access::Write).Execute("PRAGMA user_version = 3");
+         }},
+        {"another table",
+         [&] { Database(save, Database::Access::Write).Execute("DROP TABLE prefs; CREATE TABLE t(a)"); }},
+        {"renamed", [&] { Database(save, Database::Access::Write).Execute("ALTER TABLE prefs RENAME TO prefs2"); }},
+        {"an empty table", [&] { Database(save, Database::Access::Write).Execute("DELETE FROM prefs"); }},
+    };
+    for (const auto& [what, damage] : damages) {
+        Files::Write(save, whole);
+        Files::Write(copy, wholeCopy);
+        damage();
+        const std::string damaged = Files::Read(save);
+        ExpectTheFarmBack(what);
+        EXPECT_EQ(Files::Read(save + ".damaged-1"), damaged) << what;
+        Files::Delete(save + ".damaged-1");
+    }
+}
+
+TEST_F(SaveFileTest, AMissingSaveComesBackFromItsCopy) {
+    Files::Delete(save);
+    ExpectTheFarmBack("missing");
+}
+
+TEST_F(SaveFileTest, OnlyAFolderWithNeitherFileHoldsANewFarm) {
+    Files::Write(copy, "not a database");
+    Files::Delete(save);
+    SaveFile::Contents contents = SaveFile(folder.path).Load();
+    EXPECT_TRUE(contents.wasDamaged);
+    EXPECT_TRUE(contents.entries.empty());
+    EXPECT_EQ(Files::Read(save + ".damaged-1"), "not a database");
+
+    contents = SaveFile(folder.path).Load();
+    EXPECT_FALSE(contents.wasDamaged);
+    EXPECT_TRUE(contents.entries.empty());
+}
+
+}  // namespace
