@@ -1,15 +1,20 @@
 #include "engine/store/Prefs.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
+#include <functional>
 
 #include "engine/base/Random.h"
 #include "engine/store/Files.h"
 #include "support/EngineTest.h"
 #include "support/Scratch.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -112,6 +117,73 @@ TEST_F(PrefsTest, ADamagedSaveIsSetAsideAndTheLastGoodStartTakesOver) {
     }
 }
 
+TEST_F(PrefsTest, ASaveThatIsNoFileIsSetAsideAndTheLastGoodStartTakesOver) {
+    StoreCoins(1);
+    Relaunch();
+    const TemporaryFolder elsewhere;
+    const std::pair<const char*, std::function<void()>> kinds[] = {
+        {"folder", [&] { fs::create_directory(save); }},
+        {"link to nowhere", [&] { fs::create_symlink(elsewhere / "save.db", save); }},
+        {"link to a folder", [&] { fs::create_symlink(elsewhere.path, save); }},
+        {"link to a device", [&] { fs::create_symlink("/dev/null", save); }},
+        {"pipe", [&] { ASSERT_EQ(mkfifo(save.c_str(), 0600), 0); }},
+    };
+    int count = 0;
+    for (const auto& [what, make] : kinds) {
+        engine.reset();
+        Files::Delete(save);
+        make();
+        const fs::file_type kind = fs::symlink_status(save).type();
+        Relaunch();
+        EXPECT_EQ(Prefs::GetInt("coins"), 1) << what;
+        EXPECT_EQ(Prefs::TakeNotice(), StoreNotice::RestoredFromCopy) << what;
+        EXPECT_EQ(fs::symlink_status(save + ".damaged-" + std::to_string(++count)).type(), kind) << what;
+        StoreCoins(2);
+        Relaunch();
+        EXPECT_EQ(Prefs::GetInt("coins"), 2) << what;
+        EXPECT_FALSE(Prefs::TakeNotice()) << what;
+        StoreCoins(1);
+        Relaunch();
+    }
+    EXPECT_TRUE(fs::is_empty(elsewhere.path));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+TEST_F(PrefsTest, ADamagedSaveIsKeptUnderANameThatNothingHas) {
+    StoreCoins(1);
+    Relaunch();
+    engine.reset();
+    const TemporaryFolder elsewhere;
+    fs::create_directory(save + ".damaged-1");
+    fs::create_symlink(elsewhere / "kept", save + ".damaged-2");
+    Files::Write(save, "not a database");
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("coins"), 1);
+    EXPECT_EQ(Files::Read(save + ".damaged-3"), "not a database");
+    EXPECT_TRUE(fs::is_empty(elsewhere.path));
+}
+
+TEST_F(PrefsTest, ADamagedSaveOnAFullDiskPlaysOnFromTheCopyAndIsStoredOnceThereIsRoom) {
+    StoreCoins(1);
+    Relaunch();
+    engine.reset();
+    Files::Write(save, "not a database");
+    {
+        const FullDisk fullDisk;
+        Relaunch();
+        EXPECT_EQ(Prefs::GetInt("coins"), 1);
+        EXPECT_EQ(Prefs::TakeNotice(), StoreNotice::RestoredFromCopy);
+        StoreCoins(2);
+        RunSeconds(3);
+        EXPECT_EQ(Prefs::TakeNotice(), StoreNotice::WriteFailed);
+    }
+    RunSeconds(3);
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("coins"), 2);
+    EXPECT_FALSE(Prefs::TakeNotice());
+    EXPECT_EQ(Files::Read(save + ".damaged-1"), "not a database");
+}
+
 TEST_F(PrefsTest, StartsAfreshWhenTheCopyIsDamagedToo) {
     Files::Write(save, "not a database");
     Files::Write(save + ".last-good", "nor is this");
@@ -172,6 +244,22 @@ TEST_F(PrefsTest, ASecondCopyOfTheGameLeavesTheSaveAlone) {
     EXPECT_NE(second.log.find("already running"), std::string::npos) << second.log;
     Relaunch();
     EXPECT_EQ(Prefs::GetInt("coins"), 1);
+}
+
+TEST_F(PrefsTest, OneSaveTakesOneCopyOfTheGameWhicheverFolderLeadsToIt) {
+    StoreCoins(1);
+    const TemporaryFolder linked;
+    fs::create_symlink(save, linked / "save.db");
+    for (const auto& [mine, theirs] : {std::pair{folder.path, linked.path}, std::pair{linked.path, folder.path}}) {
+        engine.reset();
+        engine = std::make_unique<Engine>(EngineOptions{.saveFolder = mine});
+        StoreCoins(Prefs::GetInt("coins") + 1);
+        const ProgramRun second = RunProgram("playtest --save " + theirs, "set coins 9\nwait 1\n");
+        EXPECT_EQ(second.status, 1) << theirs;
+        EXPECT_NE(second.log.find("already running"), std::string::npos) << second.log;
+    }
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("coins"), 3);
 }
 
 constexpr int KeysPerFrame = 40;
