@@ -262,6 +262,33 @@ TEST_F(PrefsTest, OneSaveTakesOneCopyOfTheGameWhicheverFolderLeadsToIt) {
     EXPECT_EQ(Prefs::GetInt("coins"), 3);
 }
 
+/// Makes the folder the player's, and answers the start of a command that runs as the player: root may write a file
+/// whatever its mode says.
+std::string AsPlayer(const std::string& folder) {
+    constexpr uid_t Nobody = 65534;
+    if (geteuid() != 0) return "";
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) lchown(entry.path().c_str(), Nobody, Nobody);
+    lchown(folder.c_str(), Nobody, Nobody);
+    return fmt::format("setpriv --reuid={0} --regid={0} --clear-groups ", Nobody);
+}
+
+TEST_F(PrefsTest, ASpellOfReadOnlyFilesStopsSavingOnlyWhileItLasts) {
+    StoreCoins(1);
+    engine.reset();
+    const std::string playtest = AsPlayer(folder.path) + "playtest --save " + folder.path;
+    RunProgram(playtest, "set coins 2\nwait 1\nkill\n");
+    constexpr fs::perms ReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::permissions(save + suffix, ReadOnly);
+    EXPECT_NE(RunProgram(playtest, "set coins 3\nwait 3\nquit\n").log.find("cannot save"), std::string::npos);
+
+    // The index file is the one that the player does not think of.
+    for (const char* suffix : {"", "-wal"})
+        fs::permissions(save + suffix, fs::perms::owner_write, fs::perm_options::add);
+    RunProgram(playtest, "set coins 4\nwait 3\nquit\n");
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("coins"), 4);
+}
+
 constexpr int KeysPerFrame = 40;
 
 std::string FrameText(int frame) { return std::string(200, 'x') + std::to_string(frame); }
