@@ -1,9 +1,11 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/base/Assets.h"
+#include "engine/store/SaveFile.h"
 #include "support/Scratch.h"
 
 namespace {
@@ -45,6 +47,43 @@ TEST(Launch, ADamagedSaveIsReportedOnceTheFarmIsShown) {
     std::ofstream(save / "save.db") << std::string(4096, 'x');
     const ProgramRun run = RunProgram("playtest --variant Farm --language vi --save " + save.path, "wait 4\nsee\n");
     EXPECT_THAT(run.output, HasSubstr("Bản lưu bị hỏng"));
+}
+
+struct StartCost {
+    double seconds;
+    double megabytes;
+};
+
+/// A start of the farm on the save in `folder`, with the quit that follows it.
+StartCost MeasureStart(const std::string& folder) {
+    const TemporaryFolder scratch;
+    const ProgramRun run = RunProgram(
+        fmt::format("/usr/bin/time -f '%e %M' -o '{}' playtest --variant Farm --save '{}'", scratch / "cost", folder),
+        "wait 3\nquit\n");
+    EXPECT_EQ(run.status, 0) << run.log;
+    StartCost cost{};
+    std::ifstream(scratch / "cost") >> cost.seconds >> cost.megabytes;
+    cost.megabytes /= 1024;
+    return cost;
+}
+
+TEST(Launch, AHugeDeepValueCostsTheStartNoMoreThanItsBytes) {
+    const TemporaryFolder sound;
+    const TemporaryFolder damaged;
+    ASSERT_EQ(RunProgram("playtest --variant Farm --save " + sound.path, "wait 3\nquit\n").status, 0);
+    std::filesystem::copy(sound.path, damaged.path);
+    // The same bytes, where nothing reads them as JSON and where the order book is read.
+    const std::string brackets(50'000'000, '[');
+    for (const auto& [folder, key] : {std::pair{sound.path, "unread"}, std::pair{damaged.path, "saveOrder"}}) {
+        SaveFile file(folder);
+        file.Load();
+        file.Write({{key, brackets}}, {key});
+    }
+
+    const StartCost soundStart = MeasureStart(sound.path);
+    const StartCost damagedStart = MeasureStart(damaged.path);
+    EXPECT_LT(damagedStart.seconds, 2 * soundStart.seconds + 1);
+    EXPECT_LT(damagedStart.megabytes, 1.25 * soundStart.megabytes);
 }
 
 }  // namespace

@@ -147,6 +147,16 @@ TEST_F(LoadingTest, ListsAreWrappedAsItems) {
     EXPECT_THROW(JsonHelper::FromJson<Named>("{"), std::runtime_error);
 }
 
+TEST_F(LoadingTest, AStoredListLongerOrDeeperThanTheGameWritesIsRefused) {
+    EXPECT_EQ(JsonHelper::FromJson<Named>(R"({"Items":[{"name":"Egg","kept":[[[[{"a":[]}]]]]}]})").at(0).name, "Egg");
+    const std::string deep = std::string(40, '[') + std::string(40, ']');
+    const std::string longName(2 << 20, 'x');
+    for (const std::string& text :
+         {R"({"Items":[{"name":"Egg","kept":)" + deep + "}]}", R"({"Items":[{"name":")" + longName + R"("}]})"}) {
+        EXPECT_THROW(JsonHelper::FromJson<Named>(text), std::runtime_error) << text.substr(0, 60);
+    }
+}
+
 TEST_F(LoadingTest, PathsAreCutDown) {
     const std::tuple<std::string (*)(std::string_view), const char*, const char*> cases[] = {
         {FileExtend::HideUrl, "https://example.org/a/b/c.png", "a/b/c.png"},

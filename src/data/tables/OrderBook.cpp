@@ -49,7 +49,7 @@ bool OrderBook::ReadSaved() {
     if (!Prefs::Has(KEY_ORDER)) return false;
     ListDataOrder records;
     try {
-        records = ListDataOrder(Json::Parse(Prefs::GetString(KEY_ORDER), KEY_ORDER));
+        records = ListDataOrder(Json::ParseStored(Prefs::GetString(KEY_ORDER), KEY_ORDER));
     } catch (const std::exception& error) {
         Log::Warning("The saved orders are drawn anew: {}", error.what());
         return false;

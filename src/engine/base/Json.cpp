@@ -10,6 +10,14 @@ using Node = nlohmann::ordered_json;
 
 namespace {
 
+// The program's largest stored value, a book of orders, holds a few kilobytes at four levels of brackets: these leave
+// room for that to grow a hundredfold, and keep a damaged value from costing more than a moment and a megabyte.
+constexpr std::size_t StoredBytes = 1 << 20;
+constexpr int StoredDepth = 32;
+
+/// Ends a parse at the first bracket too deep.
+struct TooDeep {};
+
 std::string Compact(const Node& node) { return node.dump(-1, ' ', false, Node::error_handler_t::replace); }
 
 }  // namespace
@@ -20,6 +28,24 @@ Json Json::Parse(std::string_view text, std::string source) {
     try {
         auto document = std::make_shared<const Node>(Node::parse(text));
         return {std::move(document), std::move(source)};
+    } catch (const Node::exception& error) {
+        Fail("{} is not valid JSON: {}", source, error.what());
+    }
+}
+
+Json Json::ParseStored(std::string_view text, std::string source) {
+    if (text.size() > StoredBytes)
+        Fail("{} is refused: at {} bytes it is longer than {}", source, text.size(), StoredBytes);
+    const Node::parser_callback_t refuseDeep = [](int depth, Node::parse_event_t event, const Node&) {
+        const bool opens = event == Node::parse_event_t::object_start || event == Node::parse_event_t::array_start;
+        if (opens && depth >= StoredDepth) throw TooDeep{};
+        return true;
+    };
+    try {
+        auto document = std::make_shared<const Node>(Node::parse(text, refuseDeep));
+        return {std::move(document), std::move(source)};
+    } catch (const TooDeep&) {
+        Fail("{} is refused: it nests more than {} deep", source, StoredDepth);
     } catch (const Node::exception& error) {
         Fail("{} is not valid JSON: {}", source, error.what());
     }

@@ -16,6 +16,9 @@ class Json {
 public:
     /// `source` names the text in error messages.
     static Json Parse(std::string_view text, std::string source);
+    /// For a text that the program stored and reads back, which may since have been damaged: a text longer or deeper
+    /// than anything the program writes is refused as fast as any other fault, without being read through.
+    static Json ParseStored(std::string_view text, std::string source);
     /// From the binary form that `ToCbor` writes. It holds plain data only, so reading runs no code of the file's
     /// choice.
     static Json FromCbor(std::string_view bytes, std::string source);

@@ -32,10 +32,10 @@ std::string ToJson(const std::vector<T>& list, bool prettyPrint = false) {
     return prettyPrint ? json.DumpIndented() : json.Dump();
 }
 
-/// Throws when the text is not JSON, or a record is not of its shape.
+/// Throws when the stored text is not JSON, or is too long or deep for one, or a record is not of its shape.
 template <class T>
 std::vector<T> FromJson(std::string_view json) {
-    return Wrapper<T>::FromJson(Json::Parse(json, "a stored list")).Items;
+    return Wrapper<T>::FromJson(Json::ParseStored(json, "a stored list")).Items;
 }
 
 }  // namespace JsonHelper
