@@ -1,9 +1,11 @@
 #include <CLI/CLI.hpp>
 
 #include "app/LaunchOptions.h"
+#include "app/StartFailure.h"
 #include "engine/base/Log.h"
 #include "engine/device/Host.h"
 #include "engine/render/Sprite.h"
+#include "engine/runtime/Alert.h"
 #include "engine/runtime/MainLoop.h"
 #include "engine/runtime/Window.h"
 
@@ -32,7 +34,7 @@ int main(int argc, char** argv) {
         Play(options);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        Log::Error("{}", error.what());
+        ReportStartFailure(error.what(), ShowAlert);
         return EXIT_FAILURE;
     }
 }
