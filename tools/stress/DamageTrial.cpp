@@ -1,4 +1,5 @@
 #include <array>
+#include <filesystem>
 #include <limits>
 #include <set>
 
@@ -18,6 +19,8 @@ namespace {
 constexpr int ActionsBeforeDamage = 60;
 constexpr int ActionsAfterDamage = 120;
 constexpr int MostWildKinds = 24;
+/// The save's page, in bytes: a file cut within its first page may read as an empty database.
+constexpr int PageBytes = 4096;
 
 using Whole = std::int64_t;
 using IntLimits = std::numeric_limits<int>;
@@ -162,10 +165,16 @@ bool SpoilFile(Trial& trial) {
     std::string bytes = Files::Read(path);
     const auto anyPlace = [&] { return static_cast<std::size_t>(random.Int(0, static_cast<int>(bytes.size()))); };
     const auto anyByte = [&] { return static_cast<char>(random.Int(0, 256)); };
-    const std::string_view how =
-        random.Pick(std::array{"truncated", "emptied", "garbage", "garbage log", "stray bytes"});
+    const std::string_view how = random.Pick(std::array{"truncated", "cut within its first page", "emptied", "garbage",
+                                                        "garbage log", "stray bytes", "removed", "a folder"});
     trial.story += fmt::format("\n    file: {}", how);
+    if (how == "removed" || how == "a folder") {
+        Files::Delete(path);
+        if (how == "a folder") std::filesystem::create_directory(path);
+        return true;
+    }
     if (how == "truncated") bytes.resize(anyPlace());
+    if (how == "cut within its first page") bytes.resize(static_cast<std::size_t>(random.Int(1, PageBytes)));
     if (how == "emptied") bytes.clear();
     if (how.starts_with("garbage")) std::ranges::generate(bytes, anyByte);
     for (int left = how == "stray bytes" ? random.Int(1, 40) : 0; left > 0; --left) {
