@@ -149,13 +149,11 @@ SaveFile::Contents SaveFile::Load() {
     if (entry == Entry::Missing) return LoadCopy(true);
     if (entry == Entry::File) {
         if (std::optional<PrefEntries> entries = ReadAndKeepCopy()) return {std::move(*entries)};
-    } else {
-        Log::Warning("{} is not a file", path_);
     }
     // What cannot be moved aside now is moved at the first write, which is tried again until it can be.
     mustSetAside_ = true;
     try {
-        SetAside(path_);
+        SetAside(path_, entry == Entry::File ? "is damaged" : "is not a file");
         mustSetAside_ = false;
     } catch (const std::exception& error) {
         Log::Warning("{} stays where it is for now: {}", path_, error.what());
@@ -202,7 +200,7 @@ std::optional<PrefEntries> SaveFile::ReadAndKeepCopy() const {
 
 // The log goes first: a kill in between leaves the save without it, which is damaged or an older frame, but never
 // a log without its save that would be read into the next one.
-void SaveFile::SetAside(const std::string& path) const {
+void SaveFile::SetAside(const std::string& path, std::string_view problem) const {
     std::string aside;
     for (int number = 1; aside.empty() || IsTaken(aside) || IsTaken(aside + LogSuffix); ++number) {
         aside = fmt::format("{}.damaged-{}", path_, number);
@@ -212,7 +210,7 @@ void SaveFile::SetAside(const std::string& path) const {
     if (!isLink && Files::Size(path + LogSuffix) > 0) fs::rename(path + LogSuffix, aside + LogSuffix);
     fs::rename(path, aside);
     if (!isLink) Files::Delete(path + IndexSuffix);
-    Log::Warning("{} is damaged; it has been kept as {}", path, aside);
+    Log::Warning("{} {}; it has been kept as {}", path, problem, aside);
 }
 
 std::unique_ptr<SaveFile::Writer> SaveFile::MakeWriter() {

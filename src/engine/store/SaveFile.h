@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/store/PrefValue.h"
@@ -35,8 +36,8 @@ private:
     /// None when the file is damaged.
     std::optional<PrefEntries> ReadAndKeepCopy() const;
     Contents LoadCopy(bool isSaveMissing);
-    /// Moves whatever is named `path` out of the way under a new name, its log with it.
-    void SetAside(const std::string& path) const;
+    /// Moves whatever is named `path` out of the way under a new name, its log with it, and logs the problem.
+    void SetAside(const std::string& path, std::string_view problem = "is damaged") const;
     /// Finishes what the start could not: moves the damaged save aside and puts the copy or a new file in its place.
     std::unique_ptr<Writer> MakeWriter();
 
