@@ -22,7 +22,8 @@ std::string_view TextOf(StoreNotice notice);
 
 class Prefs : public Service<Prefs> {
 public:
-    /// Keeps everything in memory when `folder` is empty. Throws when another copy of the game is using the folder.
+    /// Keeps everything in memory when `folder` is empty. Throws when another copy of the game is playing on the save,
+    /// or the save may not be read.
     explicit Prefs(const std::string& folder);
     ~Prefs();
 
