@@ -73,7 +73,9 @@ TEST(Launch, AHugeDeepValueCostsTheStartNoMoreThanItsBytes) {
     ASSERT_EQ(RunProgram("playtest --variant Farm --save " + sound.path, "wait 3\nquit\n").status, 0);
     std::filesystem::copy(sound.path, damaged.path);
     // The same bytes, where nothing reads them as JSON and where the order book is read.
-    const std::string brackets(50'000'000, '[');
+    constexpr std::size_t BookBytes = 50'000'000;
+    std::string brackets;
+    brackets.resize(BookBytes, '[');
     for (const auto& [folder, key] : {std::pair{sound.path, "unread"}, std::pair{damaged.path, "saveOrder"}}) {
         SaveFile file(folder);
         file.Load();
