@@ -67,14 +67,14 @@ TEST_F(WidgetsTest, AStoredCodeOutsideTheListReadsAsNone) {
         Object& manager = Build([](Object& object) { object.Add<LocalizedManager>(); });
         RunFrames();
         EXPECT_EQ(Prefs::GetString("localize"), "vi-VN") << stored;
-        EXPECT_EQ(LocalizedManager::Key("base_Loading"), "Đang tải") << stored;
+        EXPECT_EQ(LocalizedManager::Key("base_PleaseWait"), "Vui lòng chờ") << stored;
         manager.Destroy();
         RunFrames();
     }
     StartLocalization();
     LocalizedManager::LoadLocalized("../locales/vi-VN");
     EXPECT_EQ(*LocalizedManager::stringCode, "en-UK");
-    EXPECT_EQ(LocalizedManager::Key("base_Loading"), "Loading");
+    EXPECT_EQ(LocalizedManager::Key("base_PleaseWait"), "Please wait");
 }
 
 TEST_F(WidgetsTest, TextsFollowTheLanguageInTheirStyleEvenWhileHidden) {
