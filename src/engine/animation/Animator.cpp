@@ -12,24 +12,41 @@ using enum Track::Property;
 
 unsigned BitOf(Track::Property property) { return 1u << static_cast<unsigned>(property); }
 
-void SetAlpha(const Object& object, float alpha) {
-    if (auto* group = object.Find<AlphaGroup>()) {
-        group->alpha = alpha;
-    } else if (auto* graphic = object.Find<Graphic>()) {
-        graphic->color.a = alpha;
-    } else if (auto* rig = object.Find<Rig>()) {
-        rig->color.a = alpha;
-    } else {
-        object.Get<SpriteRenderer>().color.a = alpha;
-    }
+/// Sets a field of the component through a handle, which reads as empty once the component is gone.
+template <class Target, class Value>
+std::function<void(Value)> Setter(Target& target, void (*set)(Target&, Value)) {
+    return [target = Handle<Target>(target), set](Value value) {
+        if (target) set(*target, value);
+    };
 }
 
-void SetPicture(const Object& object, const Sprite& sprite) {
-    if (auto* image = object.Find<Image>()) {
-        image->sprite = sprite;
-    } else {
-        object.Get<SpriteRenderer>().sprite = sprite;
+std::function<void(float)> AlphaSetter(const Object& object) {
+    if (auto* group = object.Find<AlphaGroup>()) {
+        return Setter<AlphaGroup, float>(*group, [](AlphaGroup& target, float alpha) { target.alpha = alpha; });
     }
+    if (auto* graphic = object.Find<Graphic>()) {
+        return Setter<Graphic, float>(*graphic, [](Graphic& target, float alpha) { target.color.a = alpha; });
+    }
+    if (auto* rig = object.Find<Rig>()) {
+        return Setter<Rig, float>(*rig, [](Rig& target, float alpha) { target.color.a = alpha; });
+    }
+    if (auto* renderer = object.Find<SpriteRenderer>()) {
+        return Setter<SpriteRenderer, float>(*renderer,
+                                             [](SpriteRenderer& target, float alpha) { target.color.a = alpha; });
+    }
+    return {};
+}
+
+std::function<void(const Sprite&)> PictureSetter(const Object& object) {
+    if (auto* image = object.Find<Image>()) {
+        return Setter<Image, const Sprite&>(*image,
+                                            [](Image& target, const Sprite& sprite) { target.sprite = sprite; });
+    }
+    if (auto* renderer = object.Find<SpriteRenderer>()) {
+        return Setter<SpriteRenderer, const Sprite&>(
+            *renderer, [](SpriteRenderer& target, const Sprite& sprite) { target.sprite = sprite; });
+    }
+    return {};
 }
 
 }  // namespace
@@ -40,7 +57,7 @@ bool Animator::Binding::Animates(std::initializer_list<Track::Property> any) con
 
 void Animator::Binding::Apply(const PartPose& pose) const {
     if (Animates({X, Y})) {
-        if (auto* rect = object->Find<UiRect>()) {
+        if (rect) {
             rect->SetAnchoredPosition(position + pose.offset);
         } else {
             object->SetLocalPosition(position + pose.offset / ArtUnitsPerWorldUnit);
@@ -48,8 +65,32 @@ void Animator::Binding::Apply(const PartPose& pose) const {
     }
     if (Animates({Rotation})) object->SetLocalRotation(rotation + pose.rotation);
     if (Animates({Scale, ScaleX, ScaleY})) object->SetLocalScale(scale * pose.scale);
-    if (Animates({Alpha})) SetAlpha(*object, pose.alpha);
-    if (Animates({Picture})) SetPicture(*object, *pose.sprite);
+    if (Animates({Alpha})) setAlpha(pose.alpha);
+    if (Animates({Picture})) setPicture(*pose.sprite);
+}
+
+Animator::Binding Animator::Bind(Object& object, std::size_t part) const {
+    const ClipSet& set = player_.Set();
+    UiRect* rect = object.Find<UiRect>();
+    Binding binding{.object = &object,
+                    .rect = rect,
+                    .position = rect ? rect->AnchoredPosition() : object.LocalPosition(),
+                    .rotation = object.LocalRotation(),
+                    .scale = object.LocalScale()};
+    for (const AnimationClip& clip : set.clips) {
+        for (const Track& track : clip.tracks) {
+            if (track.part == part) binding.properties |= BitOf(track.property);
+        }
+    }
+    if (binding.Animates({Alpha}) && !(binding.setAlpha = AlphaSetter(object))) {
+        Fail("rigs/{}.json fades \"{}\", which has nothing to fade: give it a picture or an alpha group", set.name,
+             set.parts[part].name);
+    }
+    if (binding.Animates({Picture}) && !(binding.setPicture = PictureSetter(object))) {
+        Fail("rigs/{}.json changes the picture of \"{}\", which shows none: give it an image or a sprite renderer",
+             set.name, set.parts[part].name);
+    }
+    return binding;
 }
 
 template <class Call>
@@ -62,15 +103,11 @@ void Animator::TellBehaviours(Call call) {
 void Animator::FirstFrame() {
     const ClipSet& set = player_.Set();
     std::vector<Binding> bindings;
-    for (const RigPart& part : set.parts) {
-        Object* object = part.name == "." ? &Owner() : Owner().FindChild(part.name);
-        if (!object) Fail("rigs/{}.json animates \"{}\", but there is no such object below", set.name, part.name);
-        const UiRect* rect = object->Find<UiRect>();
-        bindings.push_back({object, rect ? rect->AnchoredPosition() : object->LocalPosition(), object->LocalRotation(),
-                            object->LocalScale()});
-    }
-    for (const AnimationClip& clip : set.clips) {
-        for (const Track& track : clip.tracks) bindings[track.part].properties |= BitOf(track.property);
+    for (std::size_t part = 0; part < set.parts.size(); ++part) {
+        const std::string& name = set.parts[part].name;
+        Object* object = name == "." ? &Owner() : Owner().FindChild(name);
+        if (!object) Fail("rigs/{}.json animates \"{}\", but there is no such object below", set.name, name);
+        bindings.push_back(Bind(*object, part));
     }
     bindings_ = std::move(bindings);
     player_.SetProgress(0);

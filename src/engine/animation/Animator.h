@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 
 class Animator;
+class UiRect;
 
 /// Watches one state of an animator.
 class StateBehaviour {
@@ -46,9 +47,16 @@ public:
     void OnEntered(std::string_view state, std::function<void()> action);
 
 private:
-    /// An object that a part stands for, and which of its properties some clip animates.
+    /// An object that a part stands for, which of its properties some clip animates, and the components that take
+    /// them. All are found once, on the first frame, since a search of the components each frame costs more than the
+    /// posing; a target that is destroyed reads as empty, and its part is left alone.
     struct Binding {
         Handle<Object> object;
+        /// Where there is one, the part is placed by its rectangle.
+        Handle<UiRect> rect;
+        /// Whichever takes the alpha and the picture.
+        std::function<void(float)> setAlpha;
+        std::function<void(const Sprite&)> setPicture;
         Vec2 position;
         float rotation;
         Vec2 scale;
@@ -57,6 +65,9 @@ private:
         bool Animates(std::initializer_list<Track::Property> any) const;
         void Apply(const PartPose& pose) const;
     };
+
+    /// `part` is an index of the file's parts.
+    Binding Bind(Object& object, std::size_t part) const;
 
     void FirstFrame() override;
     void Enabled() override { player_.SetSpeed(speed_); }
