@@ -56,6 +56,7 @@ void Component::Refresh() {
     const bool isLive = isEnabled_ && !isFinished_ && node_->IsActiveInScene();
     if (isLive == isLive_) return;
     isLive_ = isLive;
+    node_->NoteChange();
     if (isLive) {
         JoinAgenda();
         Guard([this] { Enabled(); });

@@ -59,6 +59,7 @@ void Object::SetParent(Object* parent, Keep keep) {
     std::unique_ptr<Object> self = TakeFromParent();
     parent->children_.push_back(std::move(self));
     parent_ = parent;
+    NoteChange();
     if (keep == Keep::WorldPlace) {
         const float mirror = Cross(place.x, place.y) < 0 ? -1.f : 1.f;
         position_ = place.origin;
@@ -74,6 +75,7 @@ void Object::SetSiblingIndex(int index) {
     auto& siblings = parent_->children_;
     std::unique_ptr<Object> self = TakeFromParent();
     siblings.insert(siblings.begin() + std::clamp(index, 0, parent_->ChildCount()), std::move(self));
+    NoteChange();
     NotifyAttached();
 }
 
@@ -143,8 +145,10 @@ void Object::SetPosition(Vec2 position) {
     SetLocalPosition(parent_ ? parent_->ToWorld().Inverse().Point(position) : position);
 }
 
+// An object already marked has not had its place asked for since, so no answer kept since then depends on it.
 void Object::MarkMoved() {
     if (std::exchange(isMoved_, true)) return;
+    NoteChange();
     for (const auto& child : children_) child->MarkMoved();
 }
 

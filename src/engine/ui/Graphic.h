@@ -1,19 +1,28 @@
 /// The base of the widgets that show something, and the two that change how a whole branch shows.
 #pragma once
 
+#include <utility>
+
 #include "engine/ui/UiRect.h"
 
 class Graphic : public Widget {
 public:
     Color color;
-    bool blocksPointer = true;
     /// When set, only the points of the rectangle for which it answers true stop the pointer: a mask with a hole.
     std::function<bool(Vec2 local)> hitFilter;
     /// When set, recolours each corner that is drawn, given its place as shares of the rectangle: a gradient.
     std::function<Color(Vec2 share, Color color)> shade;
 
-    bool Blocks(Vec2 local) const override { return blocksPointer && (!hitFilter || hitFilter(local)); }
+    bool BlocksPointer() const { return blocksPointer_; }
+    void SetBlocksPointer(bool blocks) {
+        if (std::exchange(blocksPointer_, blocks) != blocks) Owner().NoteChange();
+    }
+    bool Blocks(Vec2 local) const override { return blocksPointer_ && (!hitFilter || hitFilter(local)); }
     void Paint(Painter& painter, const UiScope& scope) final;
+
+protected:
+    /// A kind that lets the pointer through sets this in its constructor.
+    bool blocksPointer_ = true;
 
 private:
     virtual void PaintTinted(Painter& painter, Color tint) = 0;
@@ -25,15 +34,22 @@ public:
     float alpha = 1;
     /// When false, the widgets below still stop the pointer, but hear no new press and no click.
     bool interactable = true;
-    bool blocksPointer = true;
+
+    bool BlocksPointer() const { return blocksPointer_; }
+    void SetBlocksPointer(bool blocks) {
+        if (std::exchange(blocksPointer_, blocks) != blocks) Owner().NoteChange();
+    }
 
     /// Whether every group on and above the object is interactable.
     static bool AllowsInput(const Object& object);
 
     void Narrow(UiScope& scope) const override {
         scope.tint.a *= Clamp01(alpha);
-        scope.blocksPointer &= blocksPointer;
+        scope.blocksPointer &= blocksPointer_;
     }
+
+private:
+    bool blocksPointer_ = true;
 };
 
 /// Keeps the drawing and the pointer hits of its object and all below it inside its upright rectangle.

@@ -2,7 +2,7 @@
 
 Label::Label(std::string text, const TextStyle& style, Color tint) : text_(std::move(text)), style_(style) {
     color = tint;
-    blocksPointer = false;
+    blocksPointer_ = false;
 }
 
 void Label::SetText(std::string_view text) {

@@ -23,6 +23,10 @@ Object* FindHandling(Object* object, Test test) {
     return nullptr;
 }
 
+bool IsShown(const Canvas& canvas, const Camera* camera) {
+    return canvas.IsLive() && (!camera || camera->Sees(canvas.Owner()));
+}
+
 }  // namespace
 
 Object* Ui::HitTest(Vec2 position) {
@@ -32,8 +36,7 @@ Object* Ui::HitTest(Vec2 position) {
     const Canvas* front = nullptr;
     Object* hit = nullptr;
     for (const Canvas* canvas : Canvas::All()) {
-        const bool isShown = canvas->IsLive() && (!camera || camera->Sees(canvas->Owner()));
-        if (!isShown || (front && canvas->Order() < front->Order())) continue;
+        if (!IsShown(*canvas, camera) || (front && canvas->Order() < front->Order())) continue;
         if (Object* found = canvas->HitTest(inWorld)) {
             front = canvas;
             hit = found;
@@ -50,13 +53,14 @@ void Ui::Refresh() {
 }
 
 void Ui::RoutePointer() {
-    hover_.reset();
+    isHoverChecked_ = false;
     if (!Input::PointerHeld() && !Input::PointerReleased()) {
         hasPress_ = false;
         return;
     }
 
-    Hover();  // Before any handler changes what is there.
+    hover_.reset();  // A press, a drag and a release always look afresh.
+    Hover();         // Before any handler changes what is there.
     if (gesture_.target && !gesture_.target->IsActiveInScene()) gesture_ = {};
     if (Input::PointerPressed()) {
         Press();
@@ -66,10 +70,28 @@ void Ui::RoutePointer() {
     }
 }
 
+Ui::HitContext Ui::ContextNow() {
+    const Camera* camera = Camera::Main();
+    HitContext context{.pointer = UiRect::WorldToScreen().Inverse().Point(Input::Pointer()),
+                       .camera = camera ? camera->Life() : LifeId{},
+                       .layerMask = camera ? camera->layerMask : 0,
+                       .widgetChanges = SceneNode::WatchedChanges()};
+    for (const Canvas* canvas : Canvas::All()) {
+        context.canvases.push_back({canvas->Life(), IsShown(*canvas, camera), canvas->sortingOrder});
+    }
+    return context;
+}
+
 const Ui::Hit& Ui::Hover() {
-    if (!hover_) {
+    if (std::exchange(isHoverChecked_, true) && hover_) return *hover_;
+    Refresh();  // Layouts that are due may move what is there.
+    HitContext context = ContextNow();
+    if (!hover_ || hoverContext_ != context) {
         Object* object = HitTest(Input::Pointer());
         hover_ = {object, object != nullptr};
+        // A test that settled a layout on its way may have seen the scene half changed: the next one looks again.
+        hoverContext_.reset();
+        if (ContextNow() == context) hoverContext_ = std::move(context);
     }
     return *hover_;
 }

@@ -1,7 +1,9 @@
 /// Routes the primary pointer to the widgets, and keeps canvases and layouts up to date.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/base/Service.h"
 #include "engine/scene/Object.h"
@@ -9,7 +11,8 @@
 
 class Ui : public Service<Ui> {
 public:
-    /// Whether a widget stops the pointer. The answer holds for the whole frame, even if a click closes the panel.
+    /// Whether a widget stops the pointer. The answer holds for the whole frame, even if a click closes the panel. It
+    /// is kept from frame to frame until the pointer, the camera or a widget changes.
     static bool IsPointerOver() { return Get().Hover().isOver; }
     /// The object of that widget.
     static Object* UnderPointer() { return Get().Hover().object; }
@@ -29,6 +32,25 @@ private:
         Handle<Object> object;
         bool isOver;
     };
+    struct CanvasState {
+        LifeId canvas;
+        bool isShown;
+        int order;
+
+        bool operator==(const CanvasState&) const = default;
+    };
+    /// All that a hit depends on besides the widgets' own rectangles, settings and lives, whose changes are counted.
+    struct HitContext {
+        Vec2 pointer;
+        LifeId camera;
+        std::uint32_t layerMask = 0;
+        std::uint64_t widgetChanges = 0;
+        std::vector<CanvasState> canvases;
+
+        bool operator==(const HitContext&) const = default;
+    };
+
+    static HitContext ContextNow();
     struct Gesture {
         Handle<Object> hit;
         /// The object whose handlers get the calls.
@@ -46,7 +68,9 @@ private:
     bool IsReleasedOnTarget();
     void Tell(void (PointerHandler::*call)(const PointerEvent&));
 
-    std::optional<Hit> hover_;  // Found at the first need in each frame.
+    std::optional<Hit> hover_;  // Checked at the first need in each frame, and then kept for the rest of it.
+    std::optional<HitContext> hoverContext_;
+    bool isHoverChecked_ = false;
     Gesture gesture_;
     bool hasPress_ = false;
 };

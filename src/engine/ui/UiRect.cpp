@@ -117,6 +117,8 @@ void UiRect::Narrow(UiScope& scope) const {
 }
 
 void UiRect::Attached() {
+    // What lies under the pointer is kept for as long as no rectangle changes.
+    Owner().Watch();
     InvalidateParentLayout();
     parent_ = Owner().Parent()->Find<UiRect>();
     InvalidateParentLayout();
@@ -160,6 +162,7 @@ UiRect& UiRect::Apply() {
     size_ = {std::max(size.x, 0.f), std::max(size.y, 0.f)};
     if (std::exchange(applied_, OwnBox()) == OwnBox()) return *this;
 
+    Owner().NoteChange();
     InvalidateLayout();
     InvalidateParentLayout();
     for (int index = 0; index < Owner().ChildCount(); ++index) {

@@ -199,7 +199,7 @@ Action UIAnimation::HideEnd(Action onHidden) {
         if (const Action stored = std::exchange(onHideCompleted_, {})) stored();
         if (status_ != UIAnimStatus::IsHide) return;  // One of those callbacks has shown the panel again.
 
-        CanvasGroup().blocksPointer = false;
+        CanvasGroup().SetBlocksPointer(false);
         Owner().SetActive(!hideAtEnd);
     };
 }
@@ -212,7 +212,7 @@ void UIAnimation::SetLeaving(bool isLeaving) {
 void UIAnimation::Appear(float alpha) {
     hasAppeared_ = true;
     CanvasGroup().alpha = alpha;
-    CanvasGroup().blocksPointer = true;
+    CanvasGroup().SetBlocksPointer(true);
     Owner().SetActive(true);
 }
 

@@ -61,7 +61,7 @@ void AddRequirements(UiSuggestions& panel, Object& bubble) {
     Image& back = Picture(bubble, "uiRequirements", "ui/bubble", At(Anchor::Bottom, {0, -108}, {panel.minWith, 168}));
     Object& root = back.Owner();
     // It lies over the tapped object, which must stay within reach.
-    root.Add<AlphaGroup>().blocksPointer = false;
+    root.Add<AlphaGroup>().SetBlocksPointer(false);
     auto& requirements = root.Add<UiRequirements>();
     requirements.txtName = Value(root, "txtName", Filling({14, 10, 14, 120}), Regular.Sized(26));
     requirements.content = Row(root, "content", Filling({.top = 50, .bottom = 18}), RequirementGap);

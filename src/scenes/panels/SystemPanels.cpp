@@ -85,7 +85,7 @@ void AddLanguage(Object& row) {
 Button& AddVersion(Object& window, UIManager& root) {
     Label& version =
         Value(window, "buttonDebugModeButton", Docked(Anchor::BottomRight, {-36, 24}, {270, 56}), Note.Sized(18));
-    version.blocksPointer = true;
+    version.SetBlocksPointer(true);
     root.versionBuildTexts.emplace_back(version);
     return version.Owner().Add<Button>();
 }

@@ -126,7 +126,7 @@ Image& Card(Object& parent, std::string name, const Spot& spot) {
 Image& Icon(Object& parent, std::string name, std::string_view sprite, const Spot& spot) {
     Image& icon = Picture(parent, std::move(name), sprite, spot);
     icon.keepsAspect = true;
-    icon.blocksPointer = false;
+    icon.SetBlocksPointer(false);
     return icon;
 }
 
@@ -160,7 +160,7 @@ Amount PriceTag(Object& parent, std::string name, std::string_view icon, const S
 
 Amount PillCounter(Object& parent, std::string name, std::string_view icon, const Spot& spot) {
     Image& pill = Picture(parent, "Pill", "ui/pill", spot);
-    pill.blocksPointer = false;
+    pill.SetBlocksPointer(false);
     Object& root = pill.Owner();
     const float side = HeightOf(root) * 1.36f;
     return {root, Icon(root, "Icon", icon, At(Anchor::Left, {12, 0}, {side, side})),

@@ -9,7 +9,7 @@
 /// Shades its rectangle with `color`, but for soft pools of light. It fades in and out by itself.
 class Spotlight : public Graphic {
 public:
-    Spotlight() { blocksPointer = false; }
+    Spotlight() { blocksPointer_ = false; }
 
     /// Lights these boxes of the world. With none, the shade fades away.
     void Light(const std::vector<Box>& boxes);

@@ -141,7 +141,7 @@ TEST_F(UiTest, TheFrontMostBlockingWidgetIsHit) {
     EXPECT_EQ(Ui::HitTest({75, 50}), &front);
     front.Get<Image>().hitFilter = [](Vec2 local) { return local.x > 30; };
     EXPECT_EQ(Ui::HitTest({75, 50}), &window);
-    window.Add<AlphaGroup>().blocksPointer = false;
+    window.Add<AlphaGroup>().SetBlocksPointer(false);
     EXPECT_EQ(Ui::HitTest({90, 50}), &back);
     back.SetLocalScale(0);
     EXPECT_EQ(Ui::HitTest({90, 50}), nullptr);
