@@ -10,8 +10,9 @@ namespace {
 
 /// 32 MB, and within what every graphics card takes.
 constexpr Vec2i PageSize{4096, 2048};
-/// Enough for the loading screen: a driver can take longer over a whole page than the rest of the start does.
-constexpr Vec2i OpeningPageSize{2048, 768};
+/// Enough for the loading screen, whose backdrop and logo take 1682 by 962 and 986 by 529 pixels at their finest: a
+/// driver can take longer over a whole page than the rest of the start does.
+constexpr Vec2i OpeningPageSize{2048, 1536};
 constexpr Vec2i WhiteSize{4};
 static_assert(StoredPicture::MaxWidth + WhiteSize.x <= PageSize.x && StoredPicture::MaxHeight <= PageSize.y);
 
