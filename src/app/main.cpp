@@ -16,6 +16,7 @@ void Play(LaunchOptions options) {
     Engine engine(options.engine);
     Window window;
     window.SetIcon(Sprite::Named("title/app_icon"));
+    window.SetDrawing(true);
     StartGame(options.game);
     RunMainLoop(engine, window);
 }

@@ -6,6 +6,7 @@
 #include "engine/input/TouchCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/render/text/Font.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/loading/MainThreadDispatcher.h"
@@ -17,6 +18,7 @@
 #include "scenes/farm/ShopTemplates.h"
 #include "scenes/minigames/MiniGameCameras.h"
 #include "scenes/panels/Overlays.h"
+#include "scenes/panels/SystemPanels.h"
 #include "scenes/panels/TopBar.h"
 #include "scenes/theme/Theme.h"
 #include "services/ads/AdsManager.h"
@@ -25,6 +27,7 @@
 #include "services/audio/SoundManager.h"
 #include "services/debug/CameraTakeScreenShot1.h"
 #include "ui/flow/GameUIManager.h"
+#include "ui/panels/UiExit.h"
 #include "ui/shell/LoadGameContent.h"
 #include "ui/shell/LocalizedManager.h"
 #include "ui/shell/QualityManager.h"
@@ -34,6 +37,7 @@ namespace {
 
 /// Above every other canvas, and above the effects that fly over them.
 constexpr int OverlayOrder = 1000;
+constexpr const char* OverlayName = "Overlay";
 
 template <class T>
 T& AddManager(Object& scene) {
@@ -44,7 +48,8 @@ void AddManagers(Object& scene) {
     AddManager<EventDispatcher>(scene);
     AddManager<GameStateManager>(scene);
     AddManager<MainThreadDispatcher>(scene);
-    AddManager<ObjectPool>(scene);
+    // Its pools come with the top bar, which is built after the splash is up, and so before the first frame.
+    AddManager<ObjectPool>(scene).startupPoolMode = ObjectPool::StartupPoolMode::OnFirstFrame;
     AddManager<SceneHelper>(scene);
     AddManager<LoadGameContent>(scene);
     AddManager<LocalizedManager>(scene);
@@ -73,16 +78,33 @@ void AddCameras(Object& scene, GameShell& shell) {
     shell.cameraMinigameInFarm = miniGame.cameraMinigameInFarm;
 }
 
-UiLayers AddCanvases(Object& scene, GameShell& shell) {
+/// What covers the screen, the splash among it, on a canvas of its own.
+void AddOverlay(Object& scene, GameUIManager& flow) {
     using Theme::Group;
-    Object& main = scene.AddChild("Canvas");
-    shell.canvas = main.Add<Canvas>();
-    main.Add<UIManager>();
-    Object& overlay = scene.AddChild("Overlay");
+    Object& overlay = scene.AddChild(OverlayName);
     overlay.Add<Canvas>(Canvas::Space::Screen, OverlayOrder);
-    return {Group(main, "Hud"),      Group(main, "WorldPanels"), Group(main, "Shop"),      Group(main, "Popups"),
-            Group(main, "LevelUp"),  Group(main, "Tutorial"),    Group(main, "Wallet"),    Group(overlay, "Dialogs"),
-            Group(overlay, "Toast"), Group(overlay, "Splash"),   Group(overlay, "Loading")};
+    Object& dialogs = Group(overlay, "Dialogs");
+    flow.uiExit = BuildUiExit(dialogs);
+    AddMessageBox(dialogs);
+    AddToast(Group(overlay, "Toast"));
+    flow.splashScreen = AddSplash(Group(overlay, "Splash"));
+    AddLoadingOverlay(Group(overlay, "Loading"));
+}
+
+/// The main canvas: the top bar and every panel, under the overlay's layers.
+void BuildMainCanvas(Object& main, Object& overlay, GameUIManager& flow) {
+    using Theme::Group;
+    flow.canvas = main.Add<Canvas>();
+    main.Add<UIManager>();
+    const auto layer = [&overlay](std::string_view name) -> Object& { return *overlay.FindChild(name); };
+    const UiLayers layers{Group(main, "Hud"),     Group(main, "WorldPanels"),
+                          Group(main, "Shop"),    Group(main, "Popups"),
+                          Group(main, "LevelUp"), Group(main, "Tutorial"),
+                          Group(main, "Wallet"),  layer("Dialogs"),
+                          layer("Toast"),         layer("Splash"),
+                          layer("Loading")};
+    Button& settingsButton = AddTopBar(flow, layers);
+    AddPanels(flow, layers, settingsButton);
 }
 
 }  // namespace
@@ -94,12 +116,12 @@ void BuildBaseScene(Object& scene, const GameOptions& options) {
     flow.isTest = options.isTest;
     flow.fontEnglish = flow.fontVietnamese = &Font::Default();
     AddCameras(scene, flow);
+    AddOverlay(scene, flow);
+}
 
-    const UiLayers layers = AddCanvases(scene, flow);
-    Button& settingsButton = AddTopBar(flow, layers);
-    AddPanels(flow, layers, settingsButton);
-    AddMessageBox(layers.dialogs);
-    AddToast(layers.toast);
-    AddLoadingOverlay(layers.loading);
-    flow.splashScreen = AddSplash(layers.splash);
+void AddMainCanvas(Object& scene) {
+    GameUIManager* flow = scene.FindBelow<GameUIManager>();
+    Object* overlay = scene.FindChild(OverlayName);
+    if (!flow || !overlay) Fail("the main canvas belongs in a base scene, after its first part");
+    Template("Canvas", [&](Object& main) { BuildMainCanvas(main, *overlay, *flow); }).Create(&scene);
 }

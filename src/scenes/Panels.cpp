@@ -16,7 +16,6 @@
 #include "ui/panels/UIMove.h"
 #include "ui/panels/UISiloStorage.h"
 #include "ui/panels/UiCountDown.h"
-#include "ui/panels/UiExit.h"
 #include "ui/panels/UiExpand.h"
 #include "ui/panels/UiHarbor.h"
 #include "ui/panels/UiLevelUp.h"
@@ -62,7 +61,6 @@ void AddPanels(GameUIManager& flow, const UiLayers& layers, Button& settingsButt
     flow.popupSetting = BuildUiSetting(layers.popups, *flow.Owner().Parent());
     settingsButton.clicked.Connect(flow.popupSetting.Get(), &UiSetting::Show);
     flow.uiLevelUp = BuildUiLevelUp(layers.levelUp);
-    flow.uiExit = BuildUiExit(layers.dialogs);
 
     AddTutorialOverlay(layers.tutorial, flow);
 }

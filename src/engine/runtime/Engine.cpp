@@ -76,6 +76,11 @@ void Engine::RunFrame(double realSeconds) {
     parts.prefs.Commit();
 }
 
+void Engine::ShowPicture() {
+    Ui::Refresh();
+    Graphics::Get().Present();
+}
+
 void Engine::SetPaused(bool isPaused) {
     parts_->audio.SetPaused(isPaused);
     parts_->world.NotifyPaused(isPaused);

@@ -30,6 +30,8 @@ public:
     ~Engine();
 
     void RunFrame(double realSeconds);
+    /// Paints and shows the scene as it stands, between frames: a splash can be up while the start goes on.
+    static void ShowPicture();
     /// The application went to the background, or came back.
     void SetPaused(bool isPaused);
     /// The window was minimised, or shown again. The game plays on either way.
