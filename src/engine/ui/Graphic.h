@@ -8,8 +8,6 @@
 class Graphic : public Widget {
 public:
     Color color;
-    /// When set, only the points of the rectangle for which it answers true stop the pointer: a mask with a hole.
-    std::function<bool(Vec2 local)> hitFilter;
     /// When set, recolours each corner that is drawn, given its place as shares of the rectangle: a gradient.
     std::function<Color(Vec2 share, Color color)> shade;
 
@@ -17,7 +15,13 @@ public:
     void SetBlocksPointer(bool blocks) {
         if (std::exchange(blocksPointer_, blocks) != blocks) Owner().NoteChange();
     }
-    bool Blocks(Vec2 local) const override { return blocksPointer_ && (!hitFilter || hitFilter(local)); }
+    /// When set, only the points of the rectangle for which it answers true stop the pointer: a mask with a hole. Its
+    /// answer for a point must not change.
+    void SetHitFilter(std::function<bool(Vec2 local)> filter) {
+        hitFilter_ = std::move(filter);
+        Owner().NoteChange();
+    }
+    bool Blocks(Vec2 local) const override { return blocksPointer_ && (!hitFilter_ || hitFilter_(local)); }
     void Paint(Painter& painter, const UiScope& scope) final;
 
 protected:
@@ -25,6 +29,8 @@ protected:
     bool blocksPointer_ = true;
 
 private:
+    std::function<bool(Vec2 local)> hitFilter_;
+
     virtual void PaintTinted(Painter& painter, Color tint) = 0;
 };
 

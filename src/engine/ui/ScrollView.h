@@ -13,7 +13,11 @@ public:
     /// The switch for scrolling. Disabling the component would end the clipping too.
     bool scrolls = true;
     /// The rim of the view that lets the pointer through: room that is only there for rows to be drawn in.
-    Margins openRim;
+    const Margins& OpenRim() const { return openRim_; }
+    void SetOpenRim(const Margins& rim) {
+        openRim_ = rim;
+        Owner().NoteChange();
+    }
 
     /// A child named "Content" that spans the view across the axis and is fitted along it to the layout group that the
     /// builder adds to it. At anchored position zero it shows its start.
@@ -24,7 +28,7 @@ public:
     /// Jumps there, within the ends, and stops.
     void ScrollTo(float offset);
 
-    bool Blocks(Vec2 local) const override { return openRim.Inside(Rect().LocalBox()).Contains(local); }
+    bool Blocks(Vec2 local) const override { return openRim_.Inside(Rect().LocalBox()).Contains(local); }
     bool ClaimsDrag(const PointerEvent& event) const override;
     void OnDragBegin(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -32,6 +36,8 @@ public:
 
 private:
     void Attached() override;
+
+    Margins openRim_;
     void Disabled() override;
     void Update() override;
 

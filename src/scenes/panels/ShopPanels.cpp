@@ -78,7 +78,7 @@ void AddDrawer(UiShop& shop) {
     shop.scrollRect = ScrollList(drawer, "scrollRect",
                                  Filling({DrawerPadding, DrawerPadding - headroom, DrawerPadding, DrawerPadding}),
                                  Axis::Horizontal, 10);
-    shop.scrollRect->openRim.top = headroom;
+    shop.scrollRect->SetOpenRim({.top = headroom});
     shop.content = shop.scrollRect->Content().Owner();
     shop.content->Get<HorizontalLayout>().alignment = Anchor::BottomLeft;
     shop.prItemShop = {"ItemShop", BuildRow};
