@@ -70,28 +70,29 @@ void Ui::RoutePointer() {
     }
 }
 
-Ui::HitContext Ui::ContextNow() {
+void Ui::ReadContext(HitContext& context) {
     const Camera* camera = Camera::Main();
-    HitContext context{.pointer = UiRect::WorldToScreen().Inverse().Point(Input::Pointer()),
-                       .camera = camera ? camera->Life() : LifeId{},
-                       .layerMask = camera ? camera->layerMask : 0,
-                       .widgetChanges = SceneNode::WatchedChanges()};
+    context.pointer = UiRect::WorldToScreen().Inverse().Point(Input::Pointer());
+    context.camera = camera ? camera->Life() : LifeId{};
+    context.layerMask = camera ? camera->layerMask : 0;
+    context.widgetChanges = SceneNode::WatchedChanges();
+    context.canvases.clear();
     for (const Canvas* canvas : Canvas::All()) {
         context.canvases.push_back({canvas->Life(), IsShown(*canvas, camera), canvas->sortingOrder});
     }
-    return context;
 }
 
 const Ui::Hit& Ui::Hover() {
     if (std::exchange(isHoverChecked_, true) && hover_) return *hover_;
     Refresh();  // Layouts that are due may move what is there.
-    HitContext context = ContextNow();
-    if (!hover_ || hoverContext_ != context) {
+    ReadContext(contextNow_);
+    if (!hover_ || !isHoverKept_ || contextNow_ != hoverContext_) {
         Object* object = HitTest(Input::Pointer());
         hover_ = {object, object != nullptr};
+        std::swap(hoverContext_, contextNow_);
         // A test that settled a layout on its way may have seen the scene half changed: the next one looks again.
-        hoverContext_.reset();
-        if (ContextNow() == context) hoverContext_ = std::move(context);
+        ReadContext(contextNow_);
+        isHoverKept_ = contextNow_ == hoverContext_;
     }
     return *hover_;
 }

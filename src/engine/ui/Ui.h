@@ -50,7 +50,8 @@ private:
         bool operator==(const HitContext&) const = default;
     };
 
-    static HitContext ContextNow();
+    /// Fills `context` in, keeping the memory that it has.
+    static void ReadContext(HitContext& context);
     struct Gesture {
         Handle<Object> hit;
         /// The object whose handlers get the calls.
@@ -69,7 +70,9 @@ private:
     void Tell(void (PointerHandler::*call)(const PointerEvent&));
 
     std::optional<Hit> hover_;  // Checked at the first need in each frame, and then kept for the rest of it.
-    std::optional<HitContext> hoverContext_;
+    HitContext hoverContext_;
+    HitContext contextNow_;
+    bool isHoverKept_ = false;  // Whether `hover_` answers for `hoverContext_`.
     bool isHoverChecked_ = false;
     Gesture gesture_;
     bool hasPress_ = false;
