@@ -139,12 +139,72 @@ TEST_F(UiTest, TheFrontMostBlockingWidgetIsHit) {
     window.Add<Clip>();
     EXPECT_EQ(Ui::HitTest({200, 50}), &back);
     EXPECT_EQ(Ui::HitTest({75, 50}), &front);
-    front.Get<Image>().hitFilter = [](Vec2 local) { return local.x > 30; };
+    front.Get<Image>().SetHitFilter([](Vec2 local) { return local.x > 30; });
     EXPECT_EQ(Ui::HitTest({75, 50}), &window);
     window.Add<AlphaGroup>().SetBlocksPointer(false);
     EXPECT_EQ(Ui::HitTest({90, 50}), &back);
     back.SetLocalScale(0);
     EXPECT_EQ(Ui::HitTest({90, 50}), nullptr);
+}
+
+// What lies under a pointer that holds still is kept from frame to frame, so each change that it hangs on must be seen.
+TEST_F(UiTest, WhatLiesUnderAStillPointerIsLookedForAgainAfterAnyChangeToIt) {
+    struct Change {
+        const char* name;
+        std::function<void(Object& block)> make;
+        std::function<void()> undo = [] {};
+        bool leavesNothing = false;  // Rather than the block behind.
+    };
+    Canvas& canvas = root.Get<Canvas>();
+    const std::vector<Change> changes{
+        {"moved",
+         [](Object& block) {
+             block.SetLocalPosition(block.LocalPosition() + Vec2{500, 0});
+         }},
+        {"resized",
+         [](Object& block) {
+             block.Get<UiRect>().SetSize({20, 20});
+         }},
+        {"switched off", [](Object& block) { block.SetActive(false); }},
+        {"no longer blocking", [](Object& block) { block.Get<Image>().SetBlocksPointer(false); }},
+        {"shielded", [](Object& block) { block.Get<AlphaGroup>().SetBlocksPointer(false); }},
+        {"masked", [](Object& block) { block.Get<Image>().SetHitFilter([](Vec2) { return false; }); }},
+        {"sent back", [](Object& block) { block.SetSiblingIndex(0); }},
+        {"destroyed", [](Object& block) { block.Destroy(); }},
+        {"covered", [this](Object&) { Block(root).name = "Cover"; }},
+        {"canvas off", [&](Object&) { canvas.SetEnabled(false); }, [&] { canvas.SetEnabled(true); }, true},
+        {"unseen", [this](Object&) { camera.layerMask = 0; }, [this] { camera.layerMask = ~0u; }, true},
+    };
+    MoveTo({50, 50});
+    for (const Change& change : changes) {
+        Object& behind = Block(root);
+        Object& block = Block(root);
+        block.Add<AlphaGroup>();
+        RunFrames(2);
+        EXPECT_EQ(Ui::UnderPointer(), &block) << change.name;
+
+        change.make(block);
+        RunFrames();
+        const Object* expected = change.leavesNothing ? nullptr : &behind;
+        if (Object* cover = root.FindChild("Cover")) expected = cover;
+        EXPECT_EQ(Ui::UnderPointer(), expected) << change.name;
+        EXPECT_EQ(Ui::IsPointerOver(), expected != nullptr) << change.name;
+
+        change.undo();
+        for (Object* child : root.Children()) child->Destroy();
+        RunFrames();
+    }
+
+    // A world canvas stays where it is while the camera moves, and the pointer then points elsewhere in the world.
+    Object& sign = Build([](Object& object) {
+        object.Add<Canvas>(Canvas::Space::World, 1);
+        object.Add<Image>();
+    });
+    MoveTo(Camera::Main()->WorldToScreen(sign.Position()));
+    EXPECT_EQ(Ui::UnderPointer(), &sign);
+    camera.Owner().SetPosition({5, 0});
+    RunFrames();
+    EXPECT_EQ(Ui::UnderPointer(), nullptr);
 }
 
 TEST_F(UiTest, CanvasesAreHitInDrawingOrderAndAWorldCanvasStaysPut) {
