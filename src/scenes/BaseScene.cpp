@@ -78,31 +78,32 @@ void AddCameras(Object& scene, GameShell& shell) {
     shell.cameraMinigameInFarm = miniGame.cameraMinigameInFarm;
 }
 
-/// What covers the screen, the splash among it, on a canvas of its own.
+/// The canvas that covers every other, with only the splash for now.
 void AddOverlay(Object& scene, GameUIManager& flow) {
-    using Theme::Group;
     Object& overlay = scene.AddChild(OverlayName);
     overlay.Add<Canvas>(Canvas::Space::Screen, OverlayOrder);
-    Object& dialogs = Group(overlay, "Dialogs");
-    flow.uiExit = BuildUiExit(dialogs);
-    AddMessageBox(dialogs);
-    AddToast(Group(overlay, "Toast"));
-    flow.splashScreen = AddSplash(Group(overlay, "Splash"));
-    AddLoadingOverlay(Group(overlay, "Loading"));
+    flow.splashScreen = AddSplash(Theme::Group(overlay, "Splash"));
 }
 
-/// The main canvas: the top bar and every panel, under the overlay's layers.
-void BuildMainCanvas(Object& main, Object& overlay, GameUIManager& flow) {
+/// A layer that fills the overlay, built whole and put at `index` among the overlay's layers.
+void AddOverlayLayer(Object& overlay, const char* name, int index, const std::function<void(Object& layer)>& build) {
+    Template(name,
+             [&build](Object& layer) {
+                 Theme::Filling()(UiRect::Of(layer));
+                 build(layer);
+             })
+        .Create(&overlay)
+        .SetSiblingIndex(index);
+}
+
+/// The top bar and every panel.
+void BuildMainCanvas(Object& main, GameUIManager& flow) {
     using Theme::Group;
     flow.canvas = main.Add<Canvas>();
     main.Add<UIManager>();
-    const auto layer = [&overlay](std::string_view name) -> Object& { return *overlay.FindChild(name); };
-    const UiLayers layers{Group(main, "Hud"),     Group(main, "WorldPanels"),
-                          Group(main, "Shop"),    Group(main, "Popups"),
-                          Group(main, "LevelUp"), Group(main, "Tutorial"),
-                          Group(main, "Wallet"),  layer("Dialogs"),
-                          layer("Toast"),         layer("Splash"),
-                          layer("Loading")};
+    const UiLayers layers{Group(main, "Hud"),    Group(main, "WorldPanels"), Group(main, "Shop"),
+                          Group(main, "Popups"), Group(main, "LevelUp"),     Group(main, "Tutorial"),
+                          Group(main, "Wallet")};
     Button& settingsButton = AddTopBar(flow, layers);
     AddPanels(flow, layers, settingsButton);
 }
@@ -119,9 +120,16 @@ void BuildBaseScene(Object& scene, const GameOptions& options) {
     AddOverlay(scene, flow);
 }
 
-void AddMainCanvas(Object& scene) {
+void AddRestOfUi(Object& scene) {
     GameUIManager* flow = scene.FindBelow<GameUIManager>();
     Object* overlay = scene.FindChild(OverlayName);
-    if (!flow || !overlay) Fail("the main canvas belongs in a base scene, after its first part");
-    Template("Canvas", [&](Object& main) { BuildMainCanvas(main, *overlay, *flow); }).Create(&scene);
+    if (!flow || !overlay) Fail("the rest of the UI belongs in a base scene whose first part is built");
+    Template("Canvas", [flow](Object& main) { BuildMainCanvas(main, *flow); }).Create(&scene);
+    // Back to front: the dialogs and the toast lie under the splash, and the loading overlay above it.
+    AddOverlayLayer(*overlay, "Dialogs", 0, [flow](Object& dialogs) {
+        flow->uiExit = BuildUiExit(dialogs);
+        AddMessageBox(dialogs);
+    });
+    AddOverlayLayer(*overlay, "Toast", 1, AddToast);
+    AddOverlayLayer(*overlay, "Loading", 3, AddLoadingOverlay);
 }

@@ -13,5 +13,5 @@ void StartGame(const GameOptions& options) {
     Object& base = World::LoadScene("Base");
     // Building every panel takes longer than the rest of the start, so the splash is shown first.
     Engine::ShowPicture();
-    AddMainCanvas(base);
+    AddRestOfUi(base);
 }

@@ -1,4 +1,5 @@
-/// The layers of the base scene's UI, back to front. Each fills the screen.
+/// The layers of the base scene's main canvas, back to front. Each fills the screen; the overlay's layers, which
+/// cover the mini-games' own UI too, lie above them all.
 #pragma once
 
 class Object;
@@ -12,10 +13,4 @@ struct UiLayers {
     Object& levelUp;
     Object& tutorial;
     Object& wallet;
-    // From here on they cover the mini-games' own UI too.
-    /// The exit question and the message box.
-    Object& dialogs;
-    Object& toast;
-    Object& splash;
-    Object& loading;
 };
