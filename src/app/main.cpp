@@ -16,9 +16,7 @@ void Play(LaunchOptions options) {
     Engine engine(options.engine);
     Window window;
     window.SetIcon(Sprite::Named("title/app_icon"));
-    window.SetDrawing(true);
-    StartGame(options.game);
-    RunMainLoop(engine, window);
+    RunMainLoop(engine, window, [&options] { StartGame(options.game); });
 }
 
 }  // namespace

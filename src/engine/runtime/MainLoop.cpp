@@ -81,7 +81,10 @@ private:
 
 }  // namespace
 
-void RunMainLoop(Engine& engine, Window& window) {
-    for (MainLoop loop(engine, window); !Device::Get().isQuitRequested; window.PumpEvents()) loop.Turn();
+void RunMainLoop(Engine& engine, Window& window, const std::function<void()>& start) {
+    MainLoop loop(engine, window);
+    window.SetDrawing(true);
+    start();
+    for (; !Device::Get().isQuitRequested; window.PumpEvents()) loop.Turn();
     engine.Quit();
 }
