@@ -86,8 +86,12 @@ const SpriteImage& SpritePages::Place(const StoredPicture& picture) {
 
 void SpritePages::PaintCompactly(const std::function<void()>& paint, Vec2i screenSize) {
     paint();
-    if (pages_.front()->texture.Size() == OpeningPageSize && Count() > 1) {
+    // The opening page serves the first picture alone. The next one moves to full pages, while the loading screen is
+    // still all there is to show, so that the first scene behind it does not wait for a page.
+    const bool isOpening = pages_.front()->texture.Size() == OpeningPageSize;
+    if (isOpening && (Count() > 1 || std::exchange(hasShownOpening_, true))) {
         pages_.erase(pages_.begin());
+        if (pages_.empty()) pages_.push_back(std::make_unique<Page>(PageSize));
     } else if (Count() <= std::max(allowance_, std::min(Area(screenSize) / ScreenPixelsPerPage, MostPagesForAScreen))) {
         return;
     }

@@ -27,7 +27,8 @@ public:
     /// The picture must last as long as the pages.
     const SpriteImage& Place(const StoredPicture& picture);
     /// Runs `paint`. If that opened a page too many, forgets every picture and runs it again, which leaves only those
-    /// still in use. A larger screen shows finer pictures, and is allowed more pages.
+    /// still in use. A larger screen shows finer pictures, and is allowed more pages. The first picture has a smaller
+    /// page of its own, which the second leaves for full ones in the same way.
     void PaintCompactly(const std::function<void()>& paint, Vec2i screenSize = {});
     int Count() const { return static_cast<int>(pages_.size()); }
 
@@ -51,4 +52,5 @@ private:
     std::vector<std::unique_ptr<Page>> pages_;
     std::unordered_map<const StoredPicture*, SpriteImage> images_;
     int allowance_ = 1;
+    bool hasShownOpening_ = false;
 };

@@ -203,6 +203,26 @@ TEST_F(GraphicsTest, PagesDropPicturesThatAreNoLongerShown) {
     EXPECT_EQ(passes, 6) << "a view that needs more pages keeps them";
 }
 
+TEST_F(GraphicsTest, TheLoadingScreenFitsTheOpeningPageAndTheNextPictureMovesToAFullOne) {
+    // At their finest, and the logo also as it begins to grow.
+    const std::vector<const StoredPicture*> pictures{&Sprite::Named("title/backdrop").Data().full,
+                                                     &Sprite::Named("title/logo").Data().half,
+                                                     &Sprite::Named("title/logo").Data().full};
+    SpritePages pages;
+    std::vector<Vec2i> pageSizes;
+    for (int painting = 0; painting < 3; ++painting) {
+        const Texture* page = nullptr;
+        pages.PaintCompactly([&] {
+            for (const StoredPicture* picture : pictures) page = pages.Place(*picture).texture;
+        });
+        EXPECT_EQ(pages.Count(), 1);
+        pageSizes.push_back(page->Size());
+    }
+    const Vec2i full{4096, 2048};
+    EXPECT_LT(pageSizes[0].x * pageSizes[0].y, full.x * full.y) << "the first picture would wait for a whole page";
+    EXPECT_TRUE(pageSizes[1] == full && pageSizes[2] == full);
+}
+
 TEST_F(GraphicsTest, AClearedPageShowsItsNewPictures) {
     Texture page(Vec2i{1, 1});
     for (const Pixel color : {Red, Green}) {
@@ -234,6 +254,7 @@ TEST_F(GraphicsTest, MissingArtIsNamed) {
 
     SpriteData lost = Sprite::Named("icons/products/wheat").Data();
     lost.full.asset = "atlas/lost.pictures";
+    Graphics::CaptureScreen();  // Past the opening page, which the second picture fetches everything again to leave.
     Show(Sprite(std::make_shared<SpriteData>(lost)));
     EXPECT_EQ(Centre(), Black);
     EXPECT_EQ(Centre(), Black);
