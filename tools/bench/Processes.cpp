@@ -38,19 +38,24 @@ double MegabytesOf(pid_t process, const std::string& field) {
     return std::stod(status.substr(at + field.size() + 1)) * BytesPerKilobyte / BytesPerMegabyte;
 }
 
-WatchedProgram::WatchedProgram(const std::vector<std::string>& command) {
+WatchedProgram::WatchedProgram(const std::vector<std::string>& command, std::optional<Vec2i> pixel) {
     constexpr double PollSeconds = 0.02;
     std::vector<char*> arguments;
     arguments.reserve(command.size() + 1);
     for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
     Files::Write(picturesFile_, "");
+    Files::Write(coloursFile_, "");
 
     launchedAt_ = SecondsOn();
     process_ = fork();
     if (process_ == 0) {
         setenv("LD_PRELOAD", PROBE_LIBRARY, 1);
         setenv("BENCH_PICTURES", picturesFile_.c_str(), 1);
+        if (pixel) {
+            setenv("BENCH_PIXEL", fmt::format("{},{}", pixel->x, pixel->y).c_str(), 1);
+            setenv("BENCH_PIXELS", coloursFile_.c_str(), 1);
+        }
         // Where there is no sound card the sound is still mixed, and so measured.
         setenv("ALSOFT_DRIVERS", "null", 0);
         execv(arguments[0], arguments.data());
@@ -73,6 +78,13 @@ std::vector<double> WatchedProgram::Pictures() const {
     std::memcpy(moments.data(), bytes.data(), moments.size() * sizeof(double));
     for (double& moment : moments) moment -= launchedAt_;
     return moments;
+}
+
+std::vector<WatchedProgram::Colour> WatchedProgram::Colours() const {
+    const std::string bytes = Files::Read(coloursFile_);
+    std::vector<Colour> colours(bytes.size() / sizeof(Colour));
+    std::memcpy(colours.data(), bytes.data(), colours.size() * sizeof(Colour));
+    return colours;
 }
 
 double WatchedProgram::ProcessorSeconds() const {

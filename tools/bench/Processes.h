@@ -3,11 +3,15 @@
 
 #include <sys/types.h>
 
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "engine/base/Math.h"
 #include "playtest/TemporaryFolder.h"
 
 /// Runs `fill` in a copy of this process and brings back the `size` bytes at `result`. Throws when it failed.
@@ -27,14 +31,19 @@ double MegabytesOf(pid_t process, const std::string& field);
 /// A program with a window, watched from outside for as long as this lives.
 class WatchedProgram {
 public:
-    /// Returns once the first picture has been shown.
-    explicit WatchedProgram(const std::vector<std::string>& command);
+    using Colour = std::array<std::uint8_t, 4>;
+
+    /// Returns once the first picture has been shown. With a pixel, in pixels from the top left, its colour in each
+    /// picture is noted too.
+    explicit WatchedProgram(const std::vector<std::string>& command, std::optional<Vec2i> pixel = {});
     WatchedProgram(const WatchedProgram&) = delete;
     WatchedProgram& operator=(const WatchedProgram&) = delete;
     ~WatchedProgram();
 
     /// When each picture so far was shown, in seconds from the launch.
     std::vector<double> Pictures() const;
+    /// The watched pixel's colour in each picture so far, red to alpha.
+    std::vector<Colour> Colours() const;
     double PeakMegabytes() const { return MegabytesOf(process_, "VmHWM"); }
     /// Of all its threads.
     double ProcessorSeconds() const;
@@ -44,6 +53,7 @@ public:
 private:
     TemporaryFolder folder_;
     std::string picturesFile_ = folder_.path + "/pictures";
+    std::string coloursFile_ = folder_.path + "/colours";
     double launchedAt_ = 0;
     pid_t process_ = 0;
 };

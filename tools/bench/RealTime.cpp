@@ -6,6 +6,10 @@ namespace {
 
 constexpr int Launches = 9;
 constexpr double WatchSeconds = 10;
+/// Long enough for the farm to come out from under the loading screen, even on a busy machine.
+constexpr double FarmWatchSeconds = 6;
+/// The middle of the gear at the top right, which the loading screen covers, and nothing on the farm moves over.
+constexpr Vec2i SettingsGear{1228, 42};
 /// For the camera to come to rest, or the window to go.
 constexpr double ReactionSeconds = 1.5;
 
@@ -15,6 +19,19 @@ std::vector<std::string> FarmCommand(const std::string& saveFolder) {
 
 double FirstPicture(const std::vector<std::string>& command) {
     return WatchedProgram(command).Pictures().front() * MillisecondsPerSecond;
+}
+
+/// In seconds from the launch: the first picture from which the gear looks as it does at the end.
+double FarmOnScreen(const std::string& saveFolder) {
+    const WatchedProgram game(FarmCommand(saveFolder), SettingsGear);
+    Sleep(FarmWatchSeconds);
+    const std::vector<double> pictures = game.Pictures();
+    const std::vector<WatchedProgram::Colour> colours = game.Colours();
+    std::size_t shown = std::min(pictures.size(), colours.size());
+    if (shown == 0) Fail("the game showed no picture of its farm");
+    const WatchedProgram::Colour last = colours[shown - 1];
+    while (shown > 1 && colours[shown - 2] == last) --shown;
+    return pictures[shown - 1];
 }
 
 void ReportPace(const WatchedProgram& game, const std::string& view) {
@@ -56,14 +73,17 @@ void MeasureStart() {
     Series empty;
     Series fresh;
     Series full;
+    Series farmShown;
     for (int launch = 0; launch < Launches; ++launch) {
         empty.Add(FirstPicture({EMPTY_WINDOW_PROGRAM}));
         fresh.Add(FirstPicture({GAME_PROGRAM, "--save", TemporaryFolder().path}));
         full.Add(FirstPicture(FarmCommand(farm.Folder())));
+        farmShown.Add(FarmOnScreen(farm.Folder()));
     }
     Report::Note("an empty SDL window", empty.Median(), "ms");
     Report::Note("a new game", fresh.Median(), "ms");
     Report::Note("the full farm", full.Median(), "ms");
+    Report::Note("the full farm out from under the loading screen", farmShown.Median(), "s");
     Report::AtMost(2, "a new game against the empty window", fresh.Median() / empty.Median(), "times");
     Report::AtMost(2, "the full farm against the empty window", full.Median() / empty.Median(), "times");
 }
