@@ -78,7 +78,7 @@ void Ui::ReadContext(HitContext& context) {
     context.widgetChanges = SceneNode::WatchedChanges();
     context.canvases.clear();
     for (const Canvas* canvas : Canvas::All()) {
-        context.canvases.push_back({canvas->Life(), IsShown(*canvas, camera), canvas->sortingOrder});
+        context.canvases.push_back({canvas->Life(), IsShown(*canvas, camera), canvas->Order()});
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Service.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/PointerHandler.h"
 
@@ -35,7 +36,7 @@ private:
     struct CanvasState {
         LifeId canvas;
         bool isShown;
-        int order;
+        DrawOrder order;
 
         bool operator==(const CanvasState&) const = default;
     };

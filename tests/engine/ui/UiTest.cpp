@@ -156,6 +156,8 @@ TEST_F(UiTest, WhatLiesUnderAStillPointerIsLookedForAgainAfterAnyChangeToIt) {
         bool leavesNothing = false;  // Rather than the block behind.
     };
     Canvas& canvas = root.Get<Canvas>();
+    Object* cover = nullptr;  // What a change puts in front.
+    Canvas& under = Build([](Object& object) { object.Add<Canvas>(Canvas::Space::Screen, -1); }).Get<Canvas>();
     const std::vector<Change> changes{
         {"moved",
          [](Object& block) {
@@ -171,7 +173,7 @@ TEST_F(UiTest, WhatLiesUnderAStillPointerIsLookedForAgainAfterAnyChangeToIt) {
         {"masked", [](Object& block) { block.Get<Image>().SetHitFilter([](Vec2) { return false; }); }},
         {"sent back", [](Object& block) { block.SetSiblingIndex(0); }},
         {"destroyed", [](Object& block) { block.Destroy(); }},
-        {"covered", [this](Object&) { Block(root).name = "Cover"; }},
+        {"covered", [&](Object&) { cover = &Block(root); }},
         {"canvas off", [&](Object&) { canvas.SetEnabled(false); }, [&] { canvas.SetEnabled(true); }, true},
         {"unseen", [this](Object&) { camera.layerMask = 0; }, [this] { camera.layerMask = ~0u; }, true},
     };
@@ -185,15 +187,24 @@ TEST_F(UiTest, WhatLiesUnderAStillPointerIsLookedForAgainAfterAnyChangeToIt) {
 
         change.make(block);
         RunFrames();
-        const Object* expected = change.leavesNothing ? nullptr : &behind;
-        if (Object* cover = root.FindChild("Cover")) expected = cover;
+        const Object* expected = cover ? cover : change.leavesNothing ? nullptr : &behind;
         EXPECT_EQ(Ui::UnderPointer(), expected) << change.name;
         EXPECT_EQ(Ui::IsPointerOver(), expected != nullptr) << change.name;
 
         change.undo();
+        cover = nullptr;
         for (Object* child : root.Children()) child->Destroy();
         RunFrames();
     }
+
+    // A canvas that is raised over another.
+    Object& block = Block(root);
+    Object& over = Block(under.Owner());
+    RunFrames();
+    EXPECT_EQ(Ui::UnderPointer(), &block);
+    under.sortingOrder = 1;
+    RunFrames();
+    EXPECT_EQ(Ui::UnderPointer(), &over);
 
     // A world canvas stays where it is while the camera moves, and the pointer then points elsewhere in the world.
     Object& sign = Build([](Object& object) {
