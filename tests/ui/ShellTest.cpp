@@ -6,6 +6,7 @@
 #include "data/GameStatisticsManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/TouchCamera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/text/WorldText.h"
 #include "engine/time/Time.h"
@@ -68,6 +69,31 @@ protected:
 
     std::vector<std::string> sounds;
 };
+
+using StartTest = EngineTest;
+
+TEST_F(StartTest, TheFirstPictureIsTheSplashAloneAndComesBeforeThePanelsAreBuilt) {
+    struct Picture {
+        std::size_t corners = 0;
+        bool hasPanels = false;
+    };
+    std::vector<Picture> pictures;
+    Graphics::SetPresenter([&pictures](const DrawList& list) {
+        std::size_t corners = 0;
+        for (const Batch& batch : list.Batches()) corners += batch.vertices.size();
+        pictures.push_back({corners, UIManager::instance != nullptr});
+    });
+    StartGame({.variant = BuildMarketing::Farm});
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_FALSE(pictures[0].hasPanels);
+
+    // What was built showing and hides itself on the first frame, the loading screen among it, was never painted.
+    RunFrames();
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_TRUE(pictures[1].hasPanels);
+    EXPECT_EQ(pictures[1].corners, pictures[0].corners);
+    Graphics::SetPresenter({});
+}
 
 TEST_F(ShellTest, CoinsAreStoredAtOnceAndThenFlyToTheCounter) {
     const Template& effect = CoinManager::instance->particleCoin;
