@@ -18,10 +18,13 @@ void Input::BeginFrame() {
     for (Finger& finger : fingers_) {
         finger.wentDown = false;
         finger.delta = {};
+        finger.path.clear();
         finger.age += Time::RealDelta();
     }
     while (!events_.empty() && Apply(events_.front())) events_.pop_front();
     if (hasPrimary_) pointer_ = fingers_.front().position;
+    pointerPath_ = hasPrimary_ ? fingers_.front().path : std::vector<Vec2>{};
+    if (pointerPath_.empty()) pointerPath_.push_back(pointer_);
     MeasurePinch();
     AdvanceKeys();
 }
@@ -33,8 +36,11 @@ bool Input::Apply(const Event& event) {
     if (finger == fingers_.end()) {
         if (event.kind == Event::Down) {
             hasPrimary_ |= fingers_.empty();
-            fingers_.push_back(
-                {.id = event.finger, .start = event.position, .position = event.position, .wentDown = true});
+            fingers_.push_back({.id = event.finger,
+                                .start = event.position,
+                                .position = event.position,
+                                .path = {event.position},
+                                .wentDown = true});
         } else if (fingers_.empty()) {
             pointer_ = event.position;
         }
@@ -43,6 +49,7 @@ bool Input::Apply(const Event& event) {
     if (finger->wentDown || finger->wentUp) return false;
     finger->delta += event.position - finger->position;
     finger->position = event.position;
+    finger->path.push_back(event.position);
     finger->wentUp = event.kind == Event::Up;
     return true;
 }

@@ -17,6 +17,8 @@ struct Finger {
     Vec2 position;
     /// The movement in this frame.
     Vec2 delta;
+    /// The places that it was reported at in this frame, in order: the last is `position`. Empty when it did not move.
+    std::vector<Vec2> path;
     /// Real seconds since it went down.
     float age = 0;
     bool wentDown = false;
@@ -35,6 +37,9 @@ public:
     static bool PointerPressed() { return Get().Primary() && Get().Primary()->wentDown; }
     static bool PointerHeld() { return Get().Primary() && !Get().Primary()->wentUp; }
     static bool PointerReleased() { return Get().Primary() && Get().Primary()->wentUp; }
+    /// The places that the primary pointer passed through in this frame, in order and ending at `Pointer()`. A quick
+    /// curve is reported several times a frame, and the straight line from the last frame's place would cut it short.
+    static const std::vector<Vec2>& PointerPath() { return Get().pointerPath_; }
 
     /// In the order in which they went down; a lifted finger stays for one frame.
     static const std::vector<Finger>& Fingers() { return Get().fingers_; }
@@ -79,6 +84,7 @@ private:
     std::vector<Key> keys_;
     bool hasPrimary_ = false;
     Vec2 pointer_;
+    std::vector<Vec2> pointerPath_;
     float wheel_ = 0;
     float pinch_ = 1;
     Vec2 pinchCentre_;

@@ -110,6 +110,13 @@ void Physics::ReportOverlaps() {
     }
 }
 
+void Physics::End(const Overlap& overlap) {
+    const auto found = std::ranges::find(overlaps_, overlap);
+    if (found == overlaps_.end()) return;
+    overlaps_.erase(found);
+    if (overlap.a && overlap.b) TellBoth(*overlap.a, *overlap.b, &Component::TriggerEnd);
+}
+
 // An earlier call of the same step may have switched either collider off.
 void Physics::Begin(const Overlap& overlap) {
     if (std::ranges::count(overlaps_, overlap) > 0 || !CanOverlap(*overlap.a, *overlap.b)) return;
@@ -130,7 +137,11 @@ void Physics::Sweep(Collider& collider, Vec2 worldPosition) {
         if (const auto share = shape.Sweep(motion, InWorld(*other))) met.emplace_back(*share, other);
     }
     std::ranges::stable_sort(met, {}, &std::pair<float, Collider*>::first);
-    for (const auto& [share, other] : met) Get().Begin({collider, other});
+    for (const auto& [share, other] : met) {
+        // Come into afresh, it is met afresh, though the step that would have seen it leave is still to come.
+        if (share > 0) Get().End({collider, other});
+        Get().Begin({collider, other});
+    }
 }
 
 std::optional<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, float length, RayFilter filter) {

@@ -37,7 +37,8 @@ public:
     /// Of the colliders that take the pointer at this point, the one that is drawn in front.
     static Collider* Pick(Vec2 worldPoint);
     /// Moves the collider's object, and at once begins a trigger contact with all that the collider meets on the way,
-    /// in that order. However fast an icon is dragged, it misses nothing.
+    /// in that order. However fast an icon is dragged, it misses nothing; one that it left and comes back to since the
+    /// last step is met again, its old contact ended first.
     static void Sweep(Collider& collider, Vec2 worldPosition);
 
     /// Runs the steps that are due, each after the components' physics-step calls.
@@ -55,6 +56,7 @@ private:
     std::vector<Overlap> FindOverlaps() const;
     void ReportOverlaps();
     void Begin(const Overlap& overlap);
+    void End(const Overlap& overlap);
 
     LiveColliders colliders_;
     std::vector<Overlap> overlaps_;

@@ -29,3 +29,10 @@ Vec2 PointerInWorld() {
     const Camera* camera = Camera::Main();
     return camera ? camera->ScreenToWorld(Input::Pointer()) : Vec2{};
 }
+
+std::vector<Vec2> PointerPathInWorld() {
+    std::vector<Vec2> path = Input::PointerPath();
+    const Camera* camera = Camera::Main();
+    for (Vec2& place : path) place = camera ? camera->ScreenToWorld(place) : Vec2{};
+    return path;
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/scene/Object.h"
@@ -32,3 +33,5 @@ private:
 
 /// Where the primary pointer is in the world, through the main camera.
 Vec2 PointerInWorld();
+/// The places in the world that the primary pointer passed through in this frame, ending at `PointerInWorld()`.
+std::vector<Vec2> PointerPathInWorld();

@@ -44,11 +44,15 @@ void ObjFollow::Enabled() {
 }
 
 void ObjFollow::Update() {
-    const Vec2 pointer = PointerInWorld();
-    Lean(pointer - Owner().Position());
-    Physics::Sweep(Owner().Get<Collider>(), pointer);
-    // Whatever it met on the way may have ended the drag.
-    if (!IsLive() || Input::PointerHeld()) return;
+    Lean(PointerInWorld() - Owner().Position());
+    // Through every place that the pointer was reported at: a quick turn within one frame is followed, not cut across.
+    Collider& touch = Owner().Get<Collider>();
+    for (const Vec2& place : PointerPathInWorld()) {
+        Physics::Sweep(touch, place);
+        // Whatever it met on the way may have ended the drag.
+        if (!IsLive()) return;
+    }
+    if (Input::PointerHeld()) return;
     Drop();
     ReportToTutorial();
 }

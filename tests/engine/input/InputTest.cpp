@@ -1,8 +1,12 @@
 #include "engine/input/Input.h"
 
+#include <gmock/gmock.h>
+
 #include "support/EngineTest.h"
 
 namespace {
+
+using testing::ElementsAre;
 
 class InputTest : public EngineTest {
 protected:
@@ -22,6 +26,27 @@ TEST_F(InputTest, TapsInsideOneFrameAreEachSeenWhereTheyWere) {
         EXPECT_TRUE(Input::PointerReleased() && !Input::PointerHeld());
         EXPECT_EQ(Input::Pointer(), place + 1.f);
     }
+}
+
+TEST_F(InputTest, ThePointerPathHoldsEveryPlaceOfTheFrameInOrder) {
+    input.OnDown(0, {10, 10});
+    input.OnMove(0, {50, 10});
+    RunFrames();
+    EXPECT_THAT(Input::PointerPath(), ElementsAre(Vec2(10, 10)));
+    input.OnMove(0, {50, 90});
+    input.OnMove(0, {10, 90});
+    RunFrames();
+    EXPECT_THAT(Input::PointerPath(), ElementsAre(Vec2(50, 10), Vec2(50, 90), Vec2(10, 90)));
+    RunFrames();
+    EXPECT_THAT(Input::PointerPath(), ElementsAre(Vec2(10, 90)));
+    input.OnMove(0, {30, 30});
+    input.OnUp(0, {20, 20});
+    RunFrames();
+    EXPECT_THAT(Input::PointerPath(), ElementsAre(Vec2(30, 30), Vec2(20, 20)));
+    // The mouse without its button is a pointer too.
+    input.OnMove(Input::Mouse, {70, 70});
+    RunFrames();
+    EXPECT_THAT(Input::PointerPath(), ElementsAre(Vec2(70, 70)));
 }
 
 TEST_F(InputTest, ASecondFingerNeverBecomesThePointer) {

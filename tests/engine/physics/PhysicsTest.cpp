@@ -75,6 +75,16 @@ TEST_F(PhysicsTest, ASweepMeetsEverythingOnItsWayInOrderAndEachOnce) {
     EXPECT_THAT(TakeCalls(), ElementsAre("plot2 end", "plot4 end"));
 }
 
+TEST_F(PhysicsTest, ASweepBackIntoWhatItLeftSinceTheLastStepMeetsItAgain) {
+    Block("plot", {2, 0}, {1, 1}, Trigger);
+    Collider& icon = Ball({0, 0}, Body::Type::Kinematic).Get<Collider>();
+    // Across it, back into it, and on within it.
+    for (const float x : {4.f, 2.f, 2.2f}) Physics::Sweep(icon, {x, 0});
+    EXPECT_THAT(TakeCalls(), ElementsAre("plot begin", "plot end", "plot begin"));
+    RunSeconds(0.1);
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+}
+
 TEST_F(PhysicsTest, AContactOfAnObjectMovedByHandEndsWhenTheColliderIsSwitchedOff) {
     Object& stop = Block("stop", {3, 0}, {1, 1}, Trigger);
     Object& ball = Ball({0, 0}, Body::Type::Kinematic);
