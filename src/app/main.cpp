@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <cmath>
 
 #include "app/LaunchOptions.h"
 #include "app/StartFailure.h"
@@ -8,13 +9,21 @@
 #include "engine/runtime/Alert.h"
 #include "engine/runtime/MainLoop.h"
 #include "engine/runtime/Window.h"
+#include "engine/ui/Canvas.h"
+#include "scenes/theme/Style.h"
 
 namespace {
+
+/// Smaller, the interface would be drawn below the scale at which it is legible.
+Vec2i SmallestWindow() {
+    const Vec2 size = CanvasScaler::Rule{}.reference * Theme::SmallestScale;
+    return {static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))};
+}
 
 void Play(LaunchOptions options) {
     if (options.engine.saveFolder.empty()) options.engine.saveFolder = Host::SaveFolder();
     Engine engine(options.engine);
-    Window window;
+    Window window(SmallestWindow());
     window.SetIcon(Sprite::Named("title/app_icon"));
     RunMainLoop(engine, window, [&options] { StartGame(options.game); });
 }

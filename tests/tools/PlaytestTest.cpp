@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/device/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Grid.h"
@@ -143,6 +144,20 @@ TEST_F(LegibilityTest, NamesWhatOverflowsIsTooSmallOrLeavesTheScreen) {
                 testing::ElementsAre(HasSubstr(R"(Narrow "Sunflower" overflows)"),
                                      HasSubstr(R"(Shrunk "Sunflower" is of size)"), HasSubstr("Low is 200 by 50"),
                                      HasSubstr("Outside leaves the screen")));
+}
+
+TEST_F(LegibilityTest, NamesAScreenThatDrawsAUnitSmallerThanTheInterfaceAllows) {
+    Build(BuildTargets);
+    const std::pair<Vec2i, bool> cases[] = {
+        {{1024, 576}, false}, {{1023, 768}, true}, {{560, 720}, true}, {{1280, 570}, true}, {{2520, 1080}, false}};
+    for (const auto& [size, isFault] : cases) {
+        Screen::Get().Resize(size);
+        RunFrames();
+        const std::vector<std::string> faults = LegibilityFaults();
+        const bool named = std::ranges::any_of(
+            faults, [](const std::string& fault) { return fault.find("pixels to the unit") != std::string::npos; });
+        EXPECT_EQ(named, isFault) << size.x << "x" << size.y;
+    }
 }
 
 }  // namespace

@@ -39,6 +39,15 @@ std::string FaultOf(const Button& button) {
     return std::min(size.x, size.y) + Slack < SmallestTarget ? fmt::format("is {:.0f} by {:.0f}", size.x, size.y) : "";
 }
 
+/// However many units they have, text and buttons are too few pixels on a screen that draws a unit smaller.
+std::string ScreenFault() {
+    const float pixelsPerUnit = CanvasScaler::Rule{}.ScaleFactor(Screen::Bounds().Size());
+    constexpr float Rounding = 1e-4f;
+    if (pixelsPerUnit + Rounding >= Theme::SmallestScale) return {};
+    return fmt::format("the screen draws {:.2f} pixels to the unit, fewer than {}", pixelsPerUnit,
+                       Theme::SmallestScale);
+}
+
 template <class T>
 void Check(const Object& object, std::vector<std::string>& faults) {
     const T* widget = object.Find<T>();
@@ -50,6 +59,7 @@ void Check(const Object& object, std::vector<std::string>& faults) {
 
 std::vector<std::string> LegibilityFaults() {
     std::vector<std::string> faults;
+    if (std::string fault = ScreenFault(); !fault.empty()) faults.push_back(std::move(fault));
     for (const Sighting& seen : SurveyVisible()) {
         Check<Label>(*seen.object, faults);
         Check<Button>(*seen.object, faults);

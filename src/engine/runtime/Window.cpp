@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/device/Device.h"
@@ -13,10 +14,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteData.h"
 #include "engine/render/SpritePages.h"
+#include "engine/runtime/WindowFit.h"
 
 namespace {
 
-constexpr Vec2i SmallestSize{320, 180};
 /// Hidden until it has a renderer, for which SDL may make the window a second time.
 constexpr Uint32 OpeningFlags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 
@@ -61,6 +62,17 @@ bool CanReachWayland() {
     return std::getenv("XDG_RUNTIME_DIR") || (socket && socket[0] == '/');
 }
 
+/// Whole on the free part of the first display, rather than centred on all of it and cut off at its edges.
+WindowFit FitOnDisplay(Vec2i asked, Vec2i smallest) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        return {{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED},
+                asked,
+                {std::min(smallest.x, asked.x), std::min(smallest.y, asked.y)}};
+    }
+    return WindowFit::Within({{usable.x, usable.y}, {usable.x + usable.w, usable.y + usable.h}}, asked, smallest);
+}
+
 DeviceOrientation OrientationOf(SDL_Window* window) {
     switch (SDL_GetDisplayOrientation(SDL_GetWindowDisplayIndex(window))) {
         case SDL_ORIENTATION_LANDSCAPE: return DeviceOrientation::LandscapeLeft;
@@ -91,13 +103,14 @@ Window::Video::Video() {
 
 Window::Video::~Video() { SDL_Quit(); }
 
-Window::Window()
-    : window_(SDL_CreateWindow(Device::ProductName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               Screen::Size().x, Screen::Size().y, OpeningFlags),
-              SDL_DestroyWindow) {
+Window::Window(Vec2i smallestSize) : window_(nullptr, SDL_DestroyWindow) {
+    const WindowFit fit = FitOnDisplay(Screen::Size(), smallestSize);
+    window_.reset(SDL_CreateWindow(Device::ProductName().c_str(), fit.position.x, fit.position.y, fit.size.x,
+                                   fit.size.y, OpeningFlags));
     if (!window_) Fail("cannot open a window ({}): try a smaller --size", SDL_GetError());
-    SDL_SetWindowMinimumSize(window_.get(), SmallestSize.x, SmallestSize.y);
     presenter_ = std::make_unique<Presenter>(window_.get());
+    // Only now: making the renderer may have made the window anew.
+    SDL_SetWindowMinimumSize(window_.get(), fit.smallest.x, fit.smallest.y);
     SDL_ShowWindow(window_.get());
     DescribeGraphics(window_.get(), Device::Get().info);
     Device::Get().urlOpener = [](const std::string& url) {

@@ -13,8 +13,9 @@ union SDL_Event;
 
 class Window {
 public:
-    /// Opens at the `Screen`'s size. Throws when there is no display.
-    Window();
+    /// Opens at the `Screen`'s size, or in its shape as large as fits the free part of the display, and placed there.
+    /// It cannot be made smaller than `smallestSize`, unless the display is. Throws when there is no display.
+    explicit Window(Vec2i smallestSize = {1, 1});
     ~Window();
 
     void SetIcon(const Sprite& sprite);

@@ -26,6 +26,9 @@ namespace Theme {
 
 /// A text shrinks to fit its rectangle, but never below this.
 inline constexpr float SmallestText = 18;
+/// The fewest pixels to a unit at which the interface is held to be legible: that of the smallest screen that every
+/// panel is checked on, 1024 x 768, where the smallest text is 14 pixels high. A window keeps above it.
+inline constexpr float SmallestScale = 0.8f;
 
 /// `Regular.Sized(30).Aligned(Anchor::Left).Wrapped()`.
 struct TextLook {
