@@ -1,12 +1,13 @@
 #!/bin/bash
 # Starts the real game on a virtual display, waits until a farm is drawn, and closes it.
 # Usage: window.sh GAME PLAYTEST
+# The display's number is the first free one from CLOVER_TEST_DISPLAY on, or from 99.
 set -euo pipefail
 
 if [[ $# == 2 ]]; then
     folder=$(mktemp -d)
     trap 'rm -rf "$folder"' EXIT
-    xvfb-run --auto-servernum --server-args="-screen 0 1280x720x24 -fbdir $folder" "$0" "$@" "$folder"
+    xvfb-run --auto-servernum --server-num="${CLOVER_TEST_DISPLAY:-99}" --server-args="-screen 0 1280x720x24 -fbdir $folder" "$0" "$@" "$folder"
     exit
 fi
 game=$1 playtest=$2 folder=$3
