@@ -13,8 +13,9 @@ union SDL_Event;
 
 class Window {
 public:
-    /// Opens at the `Screen`'s size, or in its shape as large as fits the free part of the display, and placed there.
-    /// It cannot be made smaller than `smallestSize`, unless the display is. Throws when there is no display.
+    /// Opens in the shape of the `Screen`'s size: at that size, grown to `smallestSize` or shrunk to fit the part of
+    /// the display that panels leave free, and whole there. It cannot be made smaller than `smallestSize`, unless the
+    /// display is. Throws when there is no display.
     explicit Window(Vec2i smallestSize = {1, 1});
     ~Window();
 

@@ -5,13 +5,13 @@
 #include "engine/base/Math.h"
 
 struct WindowFit {
-    /// In the display's pixels from its top left corner: the inside of the window, without its frame.
+    /// In pixels from the top left corner of the first display: the inside of the window, without a frame.
     Vec2i position;
     Vec2i size;
-    /// The least size to allow: `smallest`, lowered to what fits.
+    /// The least size to allow: `smallest`, or the size that it opens at where that is less.
     Vec2i smallest;
 
-    /// `room` is the free part of the display less the frame that the window will get. A size below `smallest` grows
-    /// to it, and one that does not fit shrinks; in shape both ways, and never so much that it leaves the room.
+    /// `room` is the free part of the display, in its pixels. A size below `smallest` grows to it, and one that does
+    /// not fit shrinks; in shape both ways, and never so much that it leaves the room.
     static WindowFit Within(Box room, Vec2i asked, Vec2i smallest);
 };
