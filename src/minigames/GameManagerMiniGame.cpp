@@ -6,6 +6,7 @@
 #include "data/DataManager.h"
 #include "data/MiniGameVersion.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/Rig.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Body.h"
 #include "engine/render/ParticleSystem.h"
@@ -115,6 +116,12 @@ void GameManagerMiniGame::InstanceObjLevel() {
     if (version_ == MiniGameVersion::FarmRescue) SpawnFarmRescueHero();
     Winnings::ShowBalances(*txtCoin, *txtDiamond);
     Report("start_mini_game");
+}
+
+std::string GameManagerMiniGame::Captive() const {
+    if (version_ == MiniGameVersion::FarmRescue) return MiniGameHost::Captive();
+    const Object* captive = objLevel_ ? objLevel_->FindChild(CaptiveName) : nullptr;
+    return captive ? AnimalOf(captive->Get<Rig>()) : std::string();
 }
 
 void GameManagerMiniGame::RandomLevel() {

@@ -58,6 +58,7 @@ public:
     Handle<Slider> slider;
     Template player;
 
+    std::string Captive() const override;
     /// Counts once for each spawned level.
     void Win() override;
     void PressKey() override;

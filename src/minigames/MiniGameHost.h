@@ -6,6 +6,7 @@
 #include "framework/GameComponent.h"
 
 class MG3_Player;
+class Rig;
 
 class MiniGameHost : public GameComponent {
 public:
@@ -28,6 +29,14 @@ public:
     static float Speed() { return instance->speedPlayer; }
     static float DistanceStop() { return instance->distanceStop; }
     static MG3_Player* Player() { return instance->tempPlayer; }
+
+    /// The object of a tower or rescue level whose rig is the caged animal's.
+    static constexpr const char* CaptiveName = "captive";
+    /// The animal that the level in play is about, "chicken", "pig", "sheep" or "cow", which the pictures of its end
+    /// show: the caged one, or the farm-rescue hero's look. Empty before a level is spawned.
+    virtual std::string Captive() const;
+    /// The animal that a look shows: the last part of its rig's name.
+    static std::string AnimalOf(const Rig& look);
 
     virtual void Win() {}
     /// A pin of the rescue game has been pulled.

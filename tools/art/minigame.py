@@ -3,12 +3,14 @@
 
 Layers repeat sideways, and their pivot is on the horizon; the ground's is on its walking surface.
 """
+import json
 import math
 import random
 
+from animals import PIECES
 from emblems import box, clipped, clover, cord, daisy, gleam, outline, polar, solid
-from garden import scallop
-from kit import CREAM, GOLD, GRASS, INK, LEAF_INK, RED, SOIL, WHITE, WOOD, circle, dark, ellipse, gradient, group, light, path, rect, save, tag
+from garden import still
+from kit import ASSETS, CREAM, GOLD, GRASS, INK, LEAF_INK, RED, SOIL, WHITE, WOOD, circle, dark, ellipse, gradient, group, light, path, rect, save, tag
 from title import barn, cloud, windmill
 from wilds import AMBER_LEAVES, BLOSSOM, SANDSTONE, birch, blades, boulder, oak, pine, shrub
 
@@ -103,13 +105,26 @@ def ground():
          rect(-410, -8, 820, 17, "#a4dd56", ink=None), path("M-410 -8H410", None, LEAF_INK), [daisy(x, 18, 6) for x in (-250, 10, 170, 350)], density=1.1)
 
 
-def weeping_lamb():
-    face = "#e2b483"
-    ears = [group(solid("M20 -88Q48 -88 52 -60Q28 -60 20 -76Z", face, line=2.5, depth=3), scale=(side, 1)) for side in (1, -1)]
-    eyes = [group(ellipse(10, -76, 4.6, 5.6, "#2a1a0e", None), circle(9, -78, 1.9, WHITE, None), path("M5 -88L17 -83", None, INK, 2.2), path("M13 -69q6 9 0 11q-6 -2 0 -11Z", "#7fd4ff", "#2b7fb8", 1.3), scale=(side, 1))
-            for side in (1, -1)]
-    return [solid(scallop(0, -48, 44, 27, 11), "#fffdf4", line=2.6), ears, solid(box(-23, -102, 46, 56, 22), face, line=2.6, depth=3), path(scallop(0, -103, 18, 8, 7), "#fffdf4", line=2.4), eyes,
-            path("M-4 -65h8l-4 5Z", "#c9706a", line=1.4), path("M-6 -53Q0 -59 6 -53", None, INK, 2)]
+def downcast(animal):
+    """A pen animal lying as it does when hungry, with shut eyes and drooping ears, but with no bowl beside it."""
+    rig = json.loads((ASSETS / "rigs" / f"{animal}.json").read_text())
+    posed = {each["name"]: dict(each) for each in rig["parts"]}
+    for track, keys in rig["clips"]["doi"]["tracks"].items():
+        name, field = track.split(".")
+        if name in ("bowl", "nest", "nest_back", "sparkle") or track == "body.sprite":
+            continue
+        each, value = posed[name], keys[0][1]
+        x, y = each.get("at", (0, 0))
+        width, height = each.get("scale", (1, 1))
+        if field in ("x", "y"):
+            each["at"] = (x + value, y) if field == "x" else (x, y + value)
+        elif field == "rotation":
+            each["rotation"] = each.get("rotation", 0) + value
+        elif field.startswith("scale"):
+            each["scale"] = (width * (value if field != "scaleY" else 1), height * (value if field != "scaleX" else 1))
+        else:
+            each[field] = value
+    return still([each for each in posed.values() if each["name"] != "shadow"], PIECES)
 
 
 def trophy():
@@ -137,7 +152,10 @@ def cage():
     card = box(-165, -206, 330, 226, 26)
     dusk = [gradient("dusk", "#7f9fd0", "#d6e4ef"), rect(-170, -210, 340, 240, "url(#dusk)", ink=None), cloud(-116, -150, 0.45), cloud(126, -112, 0.4),
             path("M-170 -40Q-90 -84 0 -50T170 -60V30H-170Z", "#9bd0a8", None), path("M-170 -12Q0 -34 170 -12V30H-170Z", GRASS, None), stand((shrub(), -126, -6, 0.7), (shrub(), 130, -4, 0.55))]
-    save("minigame/still_caged", (-169, -210, 338, 234), clipped(card, dusk), path(card, None, WOOD, 5), group(back, weeping_lamb(), front, at=(0, 4)))
+    # The loss panel shows whichever animal the level was about, as the level's own cage holds it.
+    for animal, size in (("chicken", 1.15), ("pig", 1.15), ("sheep", 1.15), ("cow", 0.9)):
+        captive = group(downcast(animal), at=(0, -20), scale=size)
+        save(f"minigame/still_caged_{animal}", (-169, -210, 338, 234), clipped(card, dusk), path(card, None, WOOD, 5), group(back, captive, front, at=(0, 4)))
     save("minigame/trail_dot", (-12, -12, 24, 24), circle(0, 0, 8.5, WHITE))
 
 

@@ -16,6 +16,8 @@ public:
     void Play(std::string_view clip);
     /// Starts the clip afresh, looping or not whatever its file says.
     void Play(std::string_view clip, bool loops) { player_.Play(player_.Set().ClipNamed(clip), loops); }
+    /// Its file's name under assets/rigs, without the suffix: "farmrescue/cow".
+    const std::string& Name() const { return player_.Set().name; }
     bool HasClip(std::string_view clip) const { return player_.Set().FindClip(clip) != nullptr; }
     const std::string& CurrentClip() const { return player_.Current().name; }
     void SetSpeed(float speed) { player_.SetSpeed(speed); }

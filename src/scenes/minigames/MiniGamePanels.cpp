@@ -3,6 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "minigames/CaptivePicture.h"
 #include "minigames/ResultWindow.h"
 #include "scenes/minigames/Props.h"
 #include "scenes/theme/Effects.h"
@@ -88,7 +90,9 @@ WinPanel AddWinPanel(Object& canvas, std::string name, std::string_view caption,
 
 Object& AddLossPanel(Object& canvas, std::string name, const Handler& onReplay) {
     Object& window = AddResultWindow(canvas, std::move(name), "Oh no!", {580, 480});
-    Icon(window, "Picture", "minigame/still_caged", At(Anchor::Top, {0, -166}, {340, 226}));
+    Image& picture = Icon(window, "Picture", std::string(CaptivePicture::SpritePrefix) + "sheep",
+                          At(Anchor::Top, {0, -166}, {340, 226}));
+    picture.Owner().Add<CaptivePicture>().picture = picture;
     Text(window, "Advice", "The animals still need your help!", At(Anchor::Bottom, {0, 160}, {500, 48}),
          Regular.Sized(26));
     TextButton(window, onReplay, "Replay", At(Anchor::Bottom, {0, 76}, ButtonSize), Hue::Green, "ui/icons/replay");

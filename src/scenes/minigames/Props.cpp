@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "minigames/BackdropLayer.h"
 #include "minigames/HintHand.h"
+#include "minigames/MiniGameHost.h"
 #include "scenes/theme/Effects.h"
 #include "scenes/theme/Style.h"
 
@@ -134,7 +135,7 @@ Object& AddGround(Object& parent, float left, float right, float top, int order)
 
 void DressCage(Object& cage, const std::string& animal, int order) {
     AddPicture(cage, "back", "minigame/cage_back", {}, order);
-    Object& captive = cage.AddChild("captive", {0, 0.2f});
+    Object& captive = cage.AddChild(MiniGameHost::CaptiveName, {0, 0.2f});
     captive.SetLocalScale(animal == "cow" ? 0.9f : 1.15f);
     captive.Add<Rig>(animal, order + 1);
     AddPicture(cage, "bars", "minigame/cage_front", {}, order + 2);
@@ -149,7 +150,7 @@ void OpenCage(Object& cage) {
         Tweens::Rotate(piece, -30, FlightSeconds);
         Tweens::Field(picture, picture.color.a, 0, FlightSeconds).SetEase(Ease::InQuad);
     }
-    Object& captive = *cage.FindChild("captive");
+    Object& captive = *cage.FindChild(MiniGameHost::CaptiveName);
     captive.SetLocalPosition({});
     Tweens::MoveLocal(captive, {0, 0.5f}, 0.25f).SetLoops(Tween::Forever, Tween::Loop::Yoyo);
 }
