@@ -14,6 +14,7 @@
 #include "minigames/farmrescue/MG3_UIManager.h"
 #include "scenes/Game.h"
 #include "support/EngineTest.h"
+#include "support/LevelSolutions.h"
 
 namespace {
 
@@ -98,12 +99,16 @@ protected:
     Handle<MG3_UIManager> screen;
 };
 
-// Past the first two levels a wrong order loses, even for a player who taps as fast as the pieces can be seen to move.
-TEST_P(FarmRescueOrdersTest, EveryOrderOfTapsEndsInAWinOrALoss) {
+// A wrong order loses at every pace, even for a player who taps as fast as the pieces can be seen to move: a wrong
+// move that a quick second tap can still mend is no puzzle.
+TEST_P(FarmRescueOrdersTest, OnlyTheLevelsSolutionsWinAtAnyPace) {
     constexpr double PatientPause = 2.5;
+    const int level = std::get<int>(GetParam());
+    const std::vector<ControlOrder> solutions = LevelSolutions("farmrescue", level);
     Restart();
-    std::vector<std::string> controls = Controls();
+    ControlOrder controls = Controls();
     int patientWins = 0;
+    std::vector<int> solutionWins(solutions.size());
     for (const double pause : {0.3, 1.0, PatientPause}) {
         int losses = 0;
         do {
@@ -112,18 +117,25 @@ TEST_P(FarmRescueOrdersTest, EveryOrderOfTapsEndsInAWinOrALoss) {
                 RunSeconds(pause);
             }
             const std::string outcome = Outcome();
-            EXPECT_TRUE(outcome == "won" || outcome == "lost")
-                << testing::PrintToString(controls) << " with pauses of " << fmt::format("{}", pause) << " s gave \""
-                << outcome << '"';
+            const std::string play = testing::PrintToString(controls) + fmt::format(" with pauses of {} s", pause);
+            EXPECT_TRUE(outcome == "won" || outcome == "lost") << play << " gave \"" << outcome << '"';
+            EXPECT_TRUE(outcome != "won" || FollowsAny(controls, solutions))
+                << play << " wins, and is none of the solutions";
             losses += outcome == "lost";
             patientWins += outcome == "won" && pause == PatientPause;
+            for (std::size_t index = 0; index < solutions.size(); ++index) {
+                solutionWins[index] += outcome == "won" && Follows(controls, solutions[index]);
+            }
             Restart();
         } while (std::ranges::next_permutation(controls).found);
-        if (std::get<int>(GetParam()) > 2) {
+        if (level > 2) {
             EXPECT_GT(losses, 0) << "every order wins with pauses of " << fmt::format("{}", pause) << " s";
         }
     }
     EXPECT_GT(patientWins, 0) << "no order wins for a player who waits to see what each tap does";
+    for (std::size_t index = 0; index < solutions.size(); ++index) {
+        EXPECT_GT(solutionWins[index], 0) << testing::PrintToString(solutions[index]) << " wins at no pace";
+    }
 }
 
 std::string LevelName(const testing::TestParamInfo<FarmRescueOrdersTest::ParamType>& info) {
