@@ -23,6 +23,7 @@
 #include "minigames/MinigameChuong.h"
 #include "minigames/Winnings.h"
 #include "minigames/farmrescue/MG3_LevelController.h"
+#include "minigames/farmrescue/MG3_Player.h"
 #include "minigames/rescue/MNG2_Player.h"
 #include "minigames/tower/Floor.h"
 #include "services/ads/AdsManager.h"
@@ -119,7 +120,8 @@ void GameManagerMiniGame::InstanceObjLevel() {
 }
 
 std::string GameManagerMiniGame::Captive() const {
-    if (version_ == MiniGameVersion::FarmRescue) return MiniGameHost::Captive();
+    // The farm-rescue hero is the animal to save, and each spawn draws its look afresh.
+    if (version_ == MiniGameVersion::FarmRescue) return tempPlayer ? AnimalOf(*tempPlayer->skeleton) : std::string();
     const Object* captive = objLevel_ ? objLevel_->FindChild(CaptiveName) : nullptr;
     return captive ? AnimalOf(captive->Get<Rig>()) : std::string();
 }

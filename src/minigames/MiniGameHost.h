@@ -2,6 +2,8 @@
 /// this, so no cycle arises. One host exists at a time.
 #pragma once
 
+#include <string>
+
 #include "engine/render/Camera.h"
 #include "framework/GameComponent.h"
 
@@ -34,7 +36,7 @@ public:
     static constexpr const char* CaptiveName = "captive";
     /// The animal that the level in play is about, "chicken", "pig", "sheep" or "cow", which the pictures of its end
     /// show: the caged one, or the farm-rescue hero's look. Empty before a level is spawned.
-    virtual std::string Captive() const;
+    virtual std::string Captive() const { return {}; }
     /// The animal that a look shows: the last part of its rig's name.
     static std::string AnimalOf(const Rig& look);
 

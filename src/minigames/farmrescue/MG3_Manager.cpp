@@ -1,10 +1,12 @@
 #include "minigames/farmrescue/MG3_Manager.h"
 
+#include "engine/animation/Rig.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"
 #include "engine/store/Prefs.h"
 #include "framework/pool/ObjectPool.h"
 #include "minigames/farmrescue/MG3_LevelController.h"
+#include "minigames/farmrescue/MG3_Player.h"
 #include "services/audio/MusicManager.h"
 #include "ui/shell/GameShell.h"
 
@@ -36,6 +38,8 @@ void MG3_Manager::OnShowMinigameInFarmHandle(bool isShown) {
     tempLevel_ = LevelMiniGame3() < count ? LevelMiniGame3() : Random::Rules().Int(1, count);
     LoadLevel();
 }
+
+std::string MG3_Manager::Captive() const { return tempPlayer ? AnimalOf(*tempPlayer->skeleton) : std::string(); }
 
 void MG3_Manager::LoadLevel() {
     if (lvTest != 0) tempLevel_ = lvTest - 1;

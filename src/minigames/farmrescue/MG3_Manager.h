@@ -29,6 +29,8 @@ public:
 
     /// Replaces the level and the hero with fresh ones, of the level that was chosen last.
     void LoadLevel();
+    /// The look of the hero, who is the animal to save.
+    std::string Captive() const override;
 
 private:
     void Enabled() override;
