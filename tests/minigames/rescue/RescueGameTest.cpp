@@ -80,7 +80,7 @@ TEST_P(RescueOrdersTest, OnlyTheLevelsSolutionsWinAtAnyPace) {
         } while (std::ranges::next_permutation(pins).found);
         // Past the first two levels the order matters.
         if (GetParam() > 2) {
-            EXPECT_GT(losses, 0) << "every order wins with pauses of " << pause << " s";
+            EXPECT_GT(losses, 0) << "every order wins with pauses of " << fmt::format("{}", pause) << " s";
         }
     }
     EXPECT_GT(patientWins, 0) << "no order wins for a player who waits to see what each pull does";
