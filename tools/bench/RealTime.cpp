@@ -1,6 +1,7 @@
 #include "bench/Figures.h"
 #include "bench/FullFarm.h"
 #include "bench/Measurements.h"
+#include "engine/base/Log.h"
 
 namespace {
 
