@@ -11,9 +11,6 @@ namespace {
 
 /// The layout of `Pixel`, which every driver takes without converting.
 constexpr Uint32 PixelFormat = SDL_PIXELFORMAT_RGBA32;
-/// Pixels. The slowest sways and breaths drift a few hundredths of a pixel a frame; held back by up to a quarter,
-/// they are repainted a few times a second instead of sixty, where a quarter of a pixel does not show.
-constexpr float HeldDrift = 0.25f;
 
 void Copy(const Texture::Patch& patch, SDL_Texture* texture) {
     const Bitmap pixels = patch.fetch();
@@ -40,7 +37,7 @@ Presenter::Presenter(SDL_Window* window) {
     renderer_.reset(SDL_CreateRenderer(window, -1, 0));
     if (!renderer_) Fail("cannot draw in the window ({}): check the graphics driver", SDL_GetError());
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
-    repainter_.heldDrift = HeldDrift;
+    repainter_.heldDrift = Repainter::UnseenDrift;
 }
 
 void Presenter::DropTextures() {

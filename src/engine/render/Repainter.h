@@ -33,6 +33,10 @@ public:
     /// The kept picture is lost, or was never painted: the next is painted whole.
     void Forget() { hasLast_ = false; }
 
+    /// Pixels. The slowest sways and breaths drift a few hundredths of a pixel a frame; held back by up to a quarter,
+    /// which does not show, they are repainted a few times a second instead of sixty.
+    static constexpr float UnseenDrift = 0.25f;
+
     /// Off, every picture is painted whole.
     bool isOn = true;
     /// A shape that has drifted by no more than this, in pixels on either axis, from where the picture shows it stays

@@ -192,7 +192,7 @@ protected:
     }
 
     /// As the window has it.
-    static constexpr float HeldDrift = 0.25f;
+    static constexpr float HeldDrift = Repainter::UnseenDrift;
     static constexpr int Plots = 40;
     static constexpr double SettleSeconds = 8;
     TemporaryFolder folder_;
