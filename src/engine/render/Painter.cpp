@@ -1,6 +1,5 @@
 #include "engine/render/Painter.h"
 
-#include "engine/render/ConvexPolygon.h"
 #include "engine/render/SpriteData.h"
 #include "engine/render/SpritePages.h"
 
@@ -8,6 +7,39 @@ namespace {
 
 /// Up to this many screen pixels to the art unit the half-size picture is used: a slight enlargement does not show.
 constexpr float HalfPictureLimit = FullDensity / 2 * 1.25f;
+
+/// A convex polygon small enough for the stack: each of a clip's four cuts adds at most one corner.
+struct Polygon {
+    std::array<Corner, StoredPicture::MaxHullCorners + 4> corners;
+    std::size_t count = 0;
+
+    Polygon() = default;
+    explicit Polygon(std::span<const Corner> source) : count(source.size()) {
+        std::ranges::copy(source, corners.begin());
+    }
+
+    std::span<Corner> Corners() { return {corners.data(), count}; }
+    void Add(const Corner& corner) {
+        if (count < corners.size()) corners[count++] = corner;
+    }
+
+    /// Keeps the side of the line through `point` that `inward` points to.
+    void Cut(Vec2 point, Vec2 inward) {
+        Polygon kept;
+        for (std::size_t index = 0; index < count; ++index) {
+            const Corner& a = corners[index];
+            const Corner& b = corners[(index + 1) % count];
+            const float depthA = Dot(a.position - point, inward);
+            const float depthB = Dot(b.position - point, inward);
+            if (depthA >= 0) kept.Add(a);
+            if (depthA * depthB < 0) {
+                const float share = depthA / (depthA - depthB);
+                kept.Add({Lerp(a.position, b.position, share), Lerp(a.uv, b.uv, share), Lerp(a.color, b.color, share)});
+            }
+        }
+        *this = kept;
+    }
+};
 
 /// Where `point` of the box `from` lands when that box is laid over `to`.
 Vec2 Remap(Vec2 point, const Box& from, const Box& to) { return to.min + (point - from.min) / from.Size() * to.Size(); }
@@ -61,7 +93,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& toWorld, Color colo
     const Brush brush = BrushFor(sprite, toWorld, {1, 1}, color);
     const SpriteImage& image = brush.image;
     if (image.hull.empty()) return Emit(image.texture, QuadOf(image.box, image.uv, brush.toList, color));
-    ConvexPolygon hull;
+    Polygon hull;
     for (const Vec2& point : image.hull) hull.Add({brush.toList.Point(point), UvAt(image, point), color});
     Emit(image.texture, hull.Corners());
 }
@@ -151,7 +183,7 @@ void Painter::DrawSector(const Brush& brush, const Box& frame, const Box& box, c
     // A half at a time, since only convex shapes can be cut.
     for (const float start : {0.f, 180.f}) {
         if (sweep <= start) break;
-        ConvexPolygon half(QuadOf(inked, brush.image.uv, {}, brush.color));
+        Polygon half(QuadOf(inked, brush.image.uv, {}, brush.color));
         half.Cut(box.Centre(), {start == 0 ? -turn : turn, 0});
         if (sweep < start + 180) half.Cut(box.Centre(), Direction(90 + turn * (sweep - 90)));
         for (Corner& corner : half.Corners()) corner.position = brush.toList.Point(corner.position);
@@ -199,7 +231,7 @@ void Painter::ResetState() {
 void Painter::Emit(const Texture* texture, std::span<const Corner> polygon) {
     if (!shade) return EmitClipped(texture, polygon);
     const Affine listToWorld = worldToList_.Inverse();
-    ConvexPolygon shaded(polygon);
+    Polygon shaded(polygon);
     for (Corner& corner : shaded.Corners()) corner.color = shade(listToWorld.Point(corner.position), corner.color);
     EmitClipped(texture, shaded.Corners());
 }
@@ -219,7 +251,10 @@ void Painter::EmitClipped(const Texture* texture, std::span<const Corner> polygo
         list_.Add(texture, polygon, shown);
         return;
     }
-    ConvexPolygon clipped(polygon);
-    clipped.CutTo(clip);
+    Polygon clipped(polygon);
+    clipped.Cut(clip.min, {1, 0});
+    clipped.Cut(clip.min, {0, 1});
+    clipped.Cut(clip.max, {-1, 0});
+    clipped.Cut(clip.max, {0, -1});
     if (clipped.count >= 3) list_.Add(texture, clipped.Corners(), shown);
 }

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <limits>
 
-#include "engine/render/ConvexPolygon.h"
 #include "engine/render/Texture.h"
 
 namespace {
@@ -280,16 +279,15 @@ void Repainter::LimitRegions(std::size_t most) {
 
 void Repainter::BuildRepaint(const DrawList& list) {
     repaint_.Reset(list.Size(), list.Background(), list.View());
-    ConvexPolygon polygon;
     for (const Box& region : regions_) {
         for (const DrawItem& item : list.Items()) {
             const Box shown = item.bounds.Intersected(region);
             if (shown.IsEmpty()) continue;
-            polygon.count = 0;
+            corners_.clear();
             for (const Vertex& corner : list.VerticesOf(item)) {
-                polygon.Add({corner.position, corner.uv, corner.color.ToColor()});
+                corners_.push_back({corner.position, corner.uv, corner.color.ToColor()});
             }
-            repaint_.Add(list.Batches()[item.batch].texture, polygon.Corners(), shown, region);
+            repaint_.Add(list.Batches()[item.batch].texture, corners_, shown, region);
         }
     }
 }

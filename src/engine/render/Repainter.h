@@ -83,5 +83,6 @@ private:
     /// Pairs of a new item and the old one that stays in its place.
     std::vector<std::pair<std::size_t, std::size_t>> held_;
     DrawList shown_;
+    std::vector<Corner> corners_;
     DrawList repaint_;
 };
