@@ -11,6 +11,8 @@ namespace {
 
 /// The layout of `Pixel`, which every driver takes without converting.
 constexpr Uint32 PixelFormat = SDL_PIXELFORMAT_RGBA32;
+/// The layout of a window's pixels on common displays, so that the kept picture reaches the window as it is.
+constexpr Uint32 KeptFormat = SDL_PIXELFORMAT_ARGB8888;
 
 void Copy(const Texture::Patch& patch, SDL_Texture* texture) {
     const Bitmap pixels = patch.fetch();
@@ -37,14 +39,17 @@ Presenter::Presenter(SDL_Window* window) {
     renderer_.reset(SDL_CreateRenderer(window, -1, 0));
     if (!renderer_) Fail("cannot draw in the window ({}): check the graphics driver", SDL_GetError());
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    windowCopy_ = std::make_unique<WindowCopy>(renderer_.get());
     repainter_.heldDrift = Repainter::UnseenDrift;
 }
 
 void Presenter::DropTextures() {
     uploads_.clear();
+    windowCopy_->Adopt(nullptr);
     kept_.reset();
     keptSize_ = {};
     isKeptCurrent_ = false;
+    isShownCurrent_ = false;
 }
 
 void Presenter::Present(const DrawList& list) {
@@ -65,8 +70,15 @@ void Presenter::Present(const DrawList& list) {
     const bool isWholeAgain = plan.isWhole && (lastWasWhole_ || !repainter_.isOn);
     lastWasWhole_ = plan.isWhole;
     SDL_Texture* kept = isWholeAgain && keptSize == output ? nullptr : KeptPicture(keptSize, output);
+    // The window still shows it, and the frames keep their own pace without a present to wait for.
+    const bool isUnchanged = !plan.isWhole && plan.regions.empty() && kept && isKeptCurrent_;
+    if (isUnchanged && isShownCurrent_ && Screen::Get().targetFrameRate > 0) {
+        lastRepaint_ = {0, 0};
+        return;
+    }
     if (!kept) {
         isKeptCurrent_ = false;
+        isShownCurrent_ = false;
         Draw(list, {}, true, output);
         lastRepaint_ = {1, list.Stats().drawCalls};
     } else {
@@ -80,9 +92,15 @@ void Presenter::Present(const DrawList& list) {
         }
         isKeptCurrent_ = true;
         SDL_SetRenderTarget(renderer, nullptr);
-        SDL_RenderCopy(renderer, kept, nullptr, nullptr);
+        ShowKept(kept, keptSize, output);
     }
     SDL_RenderPresent(renderer);
+}
+
+void Presenter::ShowKept(SDL_Texture* kept, Vec2i size, Vec2i output) {
+    isShownCurrent_ = true;
+    if (size == output && windowCopy_->Copy(kept)) return;
+    SDL_RenderCopy(renderer_.get(), kept, nullptr, nullptr);
 }
 
 void Presenter::Draw(const DrawList& list, std::span<const Box> regions, bool isWhole, Vec2i targetSize) {
@@ -140,7 +158,8 @@ SDL_Texture* Presenter::Uploaded(const Texture& texture) {
 SDL_Texture* Presenter::KeptPicture(Vec2i size, Vec2i output) {
     if (keptSize_ != size) {
         isKeptCurrent_ = false;
-        kept_.reset(SDL_CreateTexture(renderer_.get(), PixelFormat, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        kept_.reset(SDL_CreateTexture(renderer_.get(), KeptFormat, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        windowCopy_->Adopt(kept_.get());
         keptSize_ = size;
         // Copied over the window as it stands: nothing of what was there shows through.
         if (kept_) SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);

@@ -8,6 +8,7 @@
 #include "engine/base/Handle.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Repainter.h"
+#include "engine/render/WindowCopy.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -24,8 +25,12 @@ public:
     void DropTextures();
     /// Call when the device lost what was drawn into textures: the next picture is painted whole.
     void ForgetPicture() { isKeptCurrent_ = false; }
+    /// Call when the window lost what it showed, as when it was uncovered: the next picture is shown even if nothing
+    /// in it changed.
+    void ShowAgain() { isShownCurrent_ = false; }
 
-    /// What the last picture repainted: its regions' share of the screen, and the draw calls of the repaint.
+    /// What the last picture repainted: its regions' share of the screen, and the draw calls of the repaint. A
+    /// picture in which nothing changed is not shown again, and costs none.
     struct Repaint {
         double share = 0;
         int drawCalls = 0;
@@ -51,14 +56,19 @@ private:
     SDL_Texture* Uploaded(const Texture& texture);
     /// The texture that keeps the picture, if the renderer can draw into one.
     SDL_Texture* KeptPicture(Vec2i size, Vec2i output);
+    /// Shows the kept picture, stretched over the window.
+    void ShowKept(SDL_Texture* kept, Vec2i size, Vec2i output);
 
     std::unique_ptr<SDL_Renderer, Release> renderer_;
     std::unordered_map<const Texture*, Upload> uploads_;
+    std::unique_ptr<WindowCopy> windowCopy_;
     DeviceTexture kept_;
     Vec2i keptSize_;
     Repainter repainter_;
     /// Whether the kept texture holds the last picture that the repainter planned.
     bool isKeptCurrent_ = false;
+    /// Whether the window shows the kept picture as it stands.
+    bool isShownCurrent_ = false;
     bool lastWasWhole_ = false;
     Repaint lastRepaint_;
     bool verticalSync_ = false;
