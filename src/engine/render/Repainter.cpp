@@ -16,7 +16,7 @@ constexpr double MostShareToRepaint = 0.75;
 /// marks closer, and cost draw calls.
 constexpr std::size_t MostRegions = 64;
 /// Within the budget of a whole picture, with the fill and the copy to the window.
-constexpr int MostDrawCalls = 36;
+constexpr std::size_t MostDrawCalls = 36;
 constexpr std::size_t WordsPerVertex = sizeof(Vertex) / sizeof(std::uint32_t);
 constexpr std::size_t PositionWords = sizeof(Vec2) / sizeof(std::uint32_t);
 static_assert(sizeof(Vertex) == sizeof(Vec2) * 2 + sizeof(Pixel) && offsetof(Vertex, position) == 0,
@@ -109,11 +109,15 @@ Repainter::Plan Repainter::Next(const DrawList& list) {
     Compare(list);
     MergeMarks(list.Size());
     const DrawList& shown = HoldDrifting(list);
-    for (std::size_t most = MostRegions;; most /= 2) {
+    // The draw calls grow with the regions, so a plan that takes too many tells about how many regions would fit.
+    for (std::size_t most = MostRegions;;) {
         LimitRegions(most);
         if (Share(list.Size()) > MostShareToRepaint) return Whole(list);
         BuildRepaint(shown);
-        if (repaint_.Stats().drawCalls <= MostDrawCalls || most <= 1) break;
+        const auto drawCalls = static_cast<std::size_t>(repaint_.Stats().drawCalls);
+        if (drawCalls <= MostDrawCalls || most <= 1) break;
+        most = std::max<std::size_t>(
+            1, std::min(std::min(most, regions_.size()) - 1, regions_.size() * MostDrawCalls / drawCalls));
     }
     const double share = Share(list.Size());
     Remember(shown);
