@@ -14,8 +14,13 @@ game=$1 playtest=$2 folder=$3
 
 # The pixels of one colour in the display's frame buffer.
 count() { od -An -v -tx4 -w4 "$folder/Xvfb_screen0" | grep -c "$1\$" || true; }
-# The top bar's cream, and far more plain grass than the title picture has.
-shows_farm() { (($(count 8ccb44) > 150000 && $(count fff6df) > 4000)); }
+# The same in the top tenth of the screen, the first rows of the dump, where the top bar's counters are: a picture
+# turned over on its way to the window has them at the bottom.
+count_top() {
+    tail -c $((1280 * 720 * 4)) "$folder/Xvfb_screen0" | head -c $((1280 * 72 * 4)) | od -An -v -tx4 -w4 | grep -c "$1\$" || true
+}
+# The top bar's cream, above all at the top, and far more plain grass than the title picture has.
+shows_farm() { (($(count 8ccb44) > 150000 && $(count fff6df) > 4000 && $(count_top fff6df) > 6000)); }
 
 # D-Bus and the graphics driver keep memory at exit, so leaks are left to the tests that need no display.
 ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null "$game" --variant Farm --size 1280x720 --save "$folder/save" &

@@ -8,6 +8,7 @@
 #include "engine/input/TouchCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Presenter.h"
 #include "engine/runtime/Window.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
@@ -92,6 +93,8 @@ DrawingCost TimeDrawing(const FullFarm& farm, bool isZoomedOut) {
     window.SetDrawing(true);
     driver.Wait(1);
 
+    // Nothing changes between these pictures, so each is painted whole to be a fair match for the bare loop.
+    window.Drawing().SetRepaintingChangesOnly(false);
     BareLoop bareLoop(SDL_GetRenderer(SDL_GetWindowFromID(OnlyWindow)), Graphics::Paint(Camera::Main()));
     const auto drawGame = [] { Graphics::Get().Present(); };
     Series painting;
@@ -142,6 +145,77 @@ TourCost TimeTour(const FullFarm& farm) {
     return {loading.Worst(), frames.Median(), frames.Worst(), drawCalls};
 }
 
+/// Processor time of all threads for a frame, in milliseconds, the share of the screen that it repainted, and the
+/// most draw calls that a repaint took. Medians.
+struct RepaintCost {
+    double whole = 0;
+    double regions = 0;
+    double share = 0;
+    int drawCalls = 0;
+};
+
+/// The camera still, or panning by a few pixels a frame, painting each frame whole and by regions in turns.
+RepaintCost TimeRepaint(const FullFarm& farm, Vec2i screenSize, bool isPanning) {
+    constexpr int Frames = 480;
+    /// In turns, so that whatever else the machine does weighs on both alike. The first frames of a turn are the
+    /// change from one way to the other, and are not counted.
+    constexpr int BlockFrames = 24;
+    constexpr int ChangeFrames = 2;
+    /// World units a frame: a slow drag to and fro across the farm.
+    constexpr float PanStep = 0.02f;
+    constexpr int PanFrames = 120;
+    LaunchOptions options = farm.Options();
+    options.engine.screenSize = screenSize;
+    Driver driver(options);
+    Window window;
+    driver.Wait(FullFarm::SettleSeconds);
+    window.SetDrawing(true);
+    driver.Wait(1);
+
+    TouchCamera& camera = *World::Find<TouchCamera>();
+    const Vec2 start = camera.Owner().Position();
+    Presenter& presenter = window.Drawing();
+    Series whole;
+    Series regions;
+    Series share;
+    int drawCalls = 0;
+    for (int frame = 0; frame < Frames; ++frame) {
+        const bool isWhole = frame / BlockFrames % 2 == 0;
+        if (isPanning) camera.JumpTo(start + Vec2{PanStep * static_cast<float>(frame % PanFrames - PanFrames / 2), 0});
+        presenter.SetRepaintingChangesOnly(!isWhole);
+        const double milliseconds = MillisecondsFor(CLOCK_PROCESS_CPUTIME_ID, [&] { driver.RunFrames(1); });
+        if (frame % BlockFrames < ChangeFrames) continue;
+        (isWhole ? whole : regions).Add(milliseconds);
+        if (!isWhole) {
+            share.Add(presenter.LastRepaint().share);
+            drawCalls = std::max(drawCalls, presenter.LastRepaint().drawCalls);
+        }
+    }
+    presenter.SetRepaintingChangesOnly(true);
+    return {whole.Median(), regions.Median(), share.Median(), drawCalls};
+}
+
+/// Part of the drawing section: painted whole and by regions, in the same run.
+void MeasureRepaint() {
+    const FullFarm farm;
+    for (const Vec2i& size : {Vec2i{1280, 720}, Vec2i{1920, 1080}}) {
+        for (const bool isPanning : {false, true}) {
+            Report::Heading(fmt::format("Repainting only what changed, at {}x{}, the camera {}", size.x, size.y,
+                                        isPanning ? "panning" : "still"));
+            const RepaintCost cost = MeasureApart([&] { return TimeRepaint(farm, size, isPanning); });
+            Report::Note("a frame painted whole, processor time of all threads", cost.whole, "ms");
+            Report::Note("a frame painted by regions", cost.regions, "ms");
+            Report::Note("share of the screen repainted", cost.share * 100, "%");
+            Report::AtMost(40, "most draw calls of a repaint", cost.drawCalls, "");
+            if (isPanning) {
+                Report::AtMost(1.05, "by regions against whole", cost.regions / cost.whole, "times");
+            } else {
+                Report::AtMost(1.0 / 3, "by regions against whole", cost.regions / cost.whole, "times");
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void MeasureTour() {
@@ -168,4 +242,5 @@ void MeasureDrawing() {
         Report::Note("a bare SDL loop with the same quads", cost.bare, "ms");
         Report::AtMost(1.5, "the game against the bare loop", cost.game / cost.bare, "times");
     }
+    MeasureRepaint();
 }

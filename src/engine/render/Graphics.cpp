@@ -48,8 +48,9 @@ void Graphics::Present() {
 
 void Graphics::PaintView(const Camera& camera, Vec2i size, Color background) {
     const auto paint = [&] {
-        list_.Reset(size, background);
-        Painter painter(list_, pages_, camera.ToPicture(size));
+        const Affine view = camera.ToPicture(size);
+        list_.Reset(size, background, view);
+        Painter painter(list_, pages_, view);
         CollectVisible(camera, painter.View());
         for (const Entry& entry : visible_) {
             Guarded([&] { entry.renderer->Draw(painter); });

@@ -57,8 +57,9 @@ float CrossingAt(Vec2 upper, Vec2 lower, float y) {
     return Lerp(upper.x, lower.x, (y - upper.y) / (lower.y - upper.y));
 }
 
-/// The corners come in order from the top.
-void FillTriangle(Bitmap& picture, const Bitmap* texture, const Vertex& a, const Vertex& b, const Vertex& c) {
+/// The corners come in order from the top. Only pixels inside `clip` are painted.
+void FillTriangle(Bitmap& picture, const Bitmap* texture, const Vertex& a, const Vertex& b, const Vertex& c,
+                  const Box& clip) {
     const Affine toWeights = Affine{b.position - a.position, c.position - a.position, a.position}.Inverse();
     const Affine toUv = Affine{b.uv - a.uv, c.uv - a.uv, a.uv} * toWeights;
     const bool isPlain = a.color == b.color && a.color == c.color;
@@ -66,15 +67,17 @@ void FillTriangle(Bitmap& picture, const Bitmap* texture, const Vertex& a, const
     const Color towardB = b.color.ToColor() - base;
     const Color towardC = c.color.ToColor() - base;
 
-    const Vec2i size = picture.Size();
-    for (int y = FirstPixel(a.position.y, size.y), endY = FirstPixel(c.position.y, size.y); y < endY; ++y) {
+    const Vec2i low(clip.min);
+    const Vec2i high(clip.max);
+    const int startY = std::max(FirstPixel(a.position.y, high.y), low.y);
+    for (int y = startY, endY = FirstPixel(c.position.y, high.y); y < endY; ++y) {
         const float centreY = static_cast<float>(y) + 0.5f;
         const float longEdge = CrossingAt(a.position, c.position, centreY);
         const float shortEdge = centreY < b.position.y || b.position.y == c.position.y
                                     ? CrossingAt(a.position, b.position, centreY)
                                     : CrossingAt(b.position, c.position, centreY);
-        const int endX = FirstPixel(std::max(longEdge, shortEdge), size.x);
-        for (int x = FirstPixel(std::min(longEdge, shortEdge), size.x); x < endX; ++x) {
+        const int endX = FirstPixel(std::max(longEdge, shortEdge), high.x);
+        for (int x = std::max(FirstPixel(std::min(longEdge, shortEdge), high.x), low.x); x < endX; ++x) {
             const Vec2 centre{static_cast<float>(x) + 0.5f, centreY};
             Pixel color = a.color;
             if (!isPlain) {
@@ -87,13 +90,12 @@ void FillTriangle(Bitmap& picture, const Bitmap* texture, const Vertex& a, const
     }
 }
 
-}  // namespace
-
-Bitmap Rasterise(const DrawList& list) {
+void DrawBatches(const DrawList& list, Bitmap& picture) {
     constexpr float LeastArea = 1e-6f;
-    Bitmap picture(list.Size(), Pixel::From(list.Background()));
+    const Box whole{{}, list.Size()};
     for (const Batch& batch : list.Batches()) {
         const Bitmap* texture = batch.texture ? &batch.texture->Pixels() : nullptr;
+        const Box clip = batch.clip ? batch.clip->Intersected(whole) : whole;
         const auto vertex = [&batch](std::size_t at) {
             return &batch.vertices[static_cast<std::size_t>(batch.indices[at])];
         };
@@ -105,8 +107,26 @@ Bitmap Rasterise(const DrawList& list) {
             if (c->position.y < b->position.y) std::swap(b, c);
             if (b->position.y < a->position.y) std::swap(a, b);
             if (std::abs(Cross(b->position - a->position, c->position - a->position)) < LeastArea) continue;
-            FillTriangle(picture, texture, *a, *b, *c);
+            FillTriangle(picture, texture, *a, *b, *c, clip);
         }
     }
+}
+
+}  // namespace
+
+Bitmap Rasterise(const DrawList& list) {
+    Bitmap picture(list.Size(), Pixel::From(list.Background()));
+    DrawBatches(list, picture);
     return picture;
+}
+
+void RasteriseOver(const DrawList& list, std::span<const Box> regions, Bitmap& picture) {
+    const Pixel background = Pixel::From(list.Background());
+    for (const Box& region : regions) {
+        const Vec2i first = Vec2i(region.min);
+        const Vec2i end = Vec2i(region.max);
+        for (int y = first.y; y < end.y; ++y)
+            std::fill(&picture.At(first.x, y), &picture.At(first.x, y) + (end.x - first.x), background);
+    }
+    DrawBatches(list, picture);
 }

@@ -34,6 +34,8 @@ public:
     // ---- For those who consume draw lists
 
     const Bitmap& Pixels() const;
+    /// Moves on whenever a place may come to hold other pixels: a patch only ever fills a place that none held.
+    std::size_t Generation() const { return droppedCount_; }
     /// The patches that a copy of this texture lacks. `copied` is that copy's own count: 0 at first, and moved on here.
     std::span<const Patch> PatchesAfter(std::size_t& copied) const;
 

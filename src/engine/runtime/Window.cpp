@@ -165,6 +165,10 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_APP_WILLENTERBACKGROUND: isInBackground_ = true; return;
         case SDL_APP_DIDENTERFOREGROUND: isInBackground_ = false; return;
         case SDL_RENDER_DEVICE_RESET: return presenter_->DropTextures();
+        case SDL_RENDER_TARGETS_RESET: return presenter_->ForgetPicture();
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) presenter_->ShowAgain();
+            return;
         case SDL_KEYDOWN:
         case SDL_KEYUP: return HandleKey(event.key);
         case SDL_FINGERDOWN:

@@ -27,6 +27,9 @@ public:
     /// Whether the frames that follow are drawn.
     void SetDrawing(bool isDrawing);
 
+    /// What draws the frames in the window, for tools that measure it.
+    Presenter& Drawing() { return *presenter_; }
+
     bool IsMinimised() const;
     bool IsInBackground() const { return isInBackground_; }
 
