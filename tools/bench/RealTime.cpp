@@ -93,7 +93,9 @@ void MeasurePlaying() {
     Report::Heading("The game in its window");
     const double empty = PeakMegabytes({EMPTY_WINDOW_PROGRAM});
     Report::Note("peak memory of an empty SDL window", empty, "MB");
-    Report::AtMost(75, "starting farm, peak memory above that",
+    // The window keeps its last picture to repaint only what changed: at 1280x720 its texture is 3.7 MB, and the last
+    // frame's list that the next is compared with about 2 more.
+    Report::AtMost(81, "starting farm, peak memory above that",
                    PeakMegabytes(FarmCommand(TemporaryFolder().path)) - empty, "MB");
 
     const FullFarm farm(FullFarm::Clock::System);
