@@ -2,21 +2,20 @@
 
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <limits>
+#include <optional>
 
 #include "engine/render/Texture.h"
 
 namespace {
 
 /// Pixels on a side. Smaller tiles fit the marks closer and cut more shapes.
-constexpr int TileSize = 16;
+constexpr int TileSize = 8;
 /// Above this share of the picture, painting it all costs less than painting parts.
 constexpr double MostShareToRepaint = 0.75;
-/// Each region's shapes are drawn apart from the others', so that they paint only inside it. More regions fit the
-/// marks closer, and cost draw calls.
-constexpr std::size_t MostRegions = 64;
 /// Within the budget of a whole picture, with the fill and the copy to the window.
-constexpr std::size_t MostDrawCalls = 36;
+constexpr int MostDrawCalls = 36;
 constexpr std::size_t WordsPerVertex = sizeof(Vertex) / sizeof(std::uint32_t);
 constexpr std::size_t PositionWords = sizeof(Vec2) / sizeof(std::uint32_t);
 static_assert(sizeof(Vertex) == sizeof(Vec2) * 2 + sizeof(Pixel) && offsetof(Vertex, position) == 0,
@@ -24,9 +23,73 @@ static_assert(sizeof(Vertex) == sizeof(Vec2) * 2 + sizeof(Pixel) && offsetof(Ver
 
 double AreaOf(const Box& box) { return static_cast<double>(box.Size().x) * box.Size().y; }
 
-/// Whether no pixel is in both; a shared edge holds none.
-bool AreApart(const Box& a, const Box& b) {
-    return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+/// A shape paints the pixels whose centres it covers, so one that goes beyond a region's edge by less than half a
+/// pixel paints nothing beyond it, and needs no cut there.
+constexpr float UncutOverhang = 0.499f;
+/// Corners closer than this, in pixels, are one: a sliver between them would be shaded from nearly the same points.
+constexpr float LeastCornerGap = 1.f / 1024;
+
+/// Whether the pixels that the box may paint are all in the region.
+bool PaintsWithin(const Box& box, const Box& region) {
+    return box.min.x >= region.min.x - UncutOverhang && box.min.y >= region.min.y - UncutOverhang &&
+           box.max.x <= region.max.x + UncutOverhang && box.max.y <= region.max.y + UncutOverhang;
+}
+
+float& Coordinate(Vec2& point, int axis) { return axis == 0 ? point.x : point.y; }
+
+Corner CornerOf(const Vertex& vertex) { return {vertex.position, vertex.uv, vertex.color.ToColor()}; }
+
+/// Whether the polygon's colour is one and its texture points lie as an affine map of its places would put them, so
+/// that any triangles that it is cut into are shaded and sampled as its own are.
+bool IsEven(std::span<const Vertex> corners) {
+    /// Of a texture's width.
+    constexpr float MostUvError = 1e-5f;
+    constexpr float LeastArea = 1e-3f;
+    const Vertex& a = corners[0];
+    const Vertex& b = corners[1];
+    const Vertex& c = corners[2];
+    if (corners.size() == 3) return true;
+    if (std::abs(Cross(b.position - a.position, c.position - a.position)) < LeastArea) return false;
+    const Affine toUv = Affine{b.uv - a.uv, c.uv - a.uv, a.uv} *
+                        Affine{b.position - a.position, c.position - a.position, a.position}.Inverse();
+    return std::ranges::all_of(corners, [&](const Vertex& corner) {
+        const Vec2 error = toUv.Point(corner.position) - corner.uv;
+        return corner.color == a.color && std::abs(error.x) < MostUvError && std::abs(error.y) < MostUvError;
+    });
+}
+
+/// Whether `a` comes before `b` in an order of places that does not depend on the shape they are corners of.
+bool IsBefore(const Corner& a, const Corner& b) {
+    return a.position.x < b.position.x || (a.position.x == b.position.x && a.position.y < b.position.y);
+}
+
+/// Keeps what of a convex polygon lies on one side of the line on which coordinate `axis` is `edge`: the side of
+/// greater values when `keepsGreater`. A corner made on the line has that coordinate exactly, and the texture point
+/// and colour of its place along the edge that it cuts, reckoned from the same end whichever shape the edge is of, so
+/// that two triangles that share it meet without a gap.
+void CutAt(const std::vector<Corner>& polygon, int axis, float edge, bool keepsGreater, std::vector<Corner>& kept) {
+    kept.clear();
+    const auto depthOf = [&](Corner corner) {
+        const float beyond = Coordinate(corner.position, axis) - edge;
+        return keepsGreater ? beyond : -beyond;
+    };
+    for (std::size_t at = 0; at < polygon.size(); ++at) {
+        const Corner& a = polygon[at];
+        const Corner& b = polygon[(at + 1) % polygon.size()];
+        const float depthA = depthOf(a);
+        const float depthB = depthOf(b);
+        if (depthA >= 0) kept.push_back(a);
+        if ((depthA < 0 && depthB > 0) || (depthA > 0 && depthB < 0)) {
+            const bool isForward = IsBefore(a, b);
+            const Corner& from = isForward ? a : b;
+            const Corner& to = isForward ? b : a;
+            const float share = (isForward ? depthA : depthB) / (isForward ? depthA - depthB : depthB - depthA);
+            Corner made{Lerp(from.position, to.position, share), Lerp(from.uv, to.uv, share),
+                        from.color == to.color ? from.color : Lerp(from.color, to.color, share)};
+            Coordinate(made.position, axis) = edge;
+            kept.push_back(made);
+        }
+    }
 }
 
 std::uint64_t Mixed(std::uint64_t key, std::uint64_t word) {
@@ -108,18 +171,12 @@ Repainter::Plan Repainter::Next(const DrawList& list) {
     if (!isOn || !CanKeep(list)) return Whole(list);
     Compare(list);
     MergeMarks(list.Size());
-    const DrawList& shown = HoldDrifting(list);
-    // The draw calls grow with the regions, so a plan that takes too many tells about how many regions would fit.
-    for (std::size_t most = MostRegions;;) {
-        LimitRegions(most);
-        if (Share(list.Size()) > MostShareToRepaint) return Whole(list);
-        BuildRepaint(shown);
-        const auto drawCalls = static_cast<std::size_t>(repaint_.Stats().drawCalls);
-        if (drawCalls <= MostDrawCalls || most <= 1) break;
-        most = std::max<std::size_t>(
-            1, std::min(std::min(most, regions_.size()) - 1, regions_.size() * MostDrawCalls / drawCalls));
-    }
     const double share = Share(list.Size());
+    if (share > MostShareToRepaint) return Whole(list);
+    const DrawList& shown = HoldDrifting(list);
+    BuildRepaint(shown);
+    // Shapes cut apart may join batches less readily than whole ones did.
+    if (repaint_.Stats().drawCalls > std::max(MostDrawCalls, shown.Stats().drawCalls)) return Whole(list);
     Remember(shown);
     return {regions_, &repaint_, &last_, false, share};
 }
@@ -162,9 +219,9 @@ void Repainter::Compare(const DrawList& list) {
         const auto found = firstWithKey_.find(keys_[index]);
         if (found == firstWithKey_.end()) continue;
         for (std::uint32_t old = found->second;; old = nextWithKey_[old]) {
-            const Likeness likeness = isOldMatched_[old]
-                                          ? Likeness::Different
-                                          : Compared(list, items[index], last_, oldItems[old], heldDrift);
+            Likeness likeness = isOldMatched_[old] ? Likeness::Different
+                                                   : Compared(list, items[index], last_, oldItems[old], heldDrift);
+            if (likeness == Likeness::Near && lastHeldFor_[old] >= MostHeldPictures) likeness = Likeness::Different;
             if (likeness != Likeness::Different) {
                 isOldMatched_[old] = true;
                 matchedNew.push_back(index);
@@ -180,11 +237,15 @@ void Repainter::Compare(const DrawList& list) {
     std::vector<bool> isKept;
     KeepLongestRisingRun(matches_, isKept);
     isNewMatched_.assign(items.size(), false);
+    heldFor_.assign(items.size(), 0);
     held_.clear();
     for (std::size_t at = 0; at < matches_.size(); ++at) {
         if (isKept[at]) {
             isNewMatched_[matchedNew[at]] = true;
-            if (isNear[at]) held_.emplace_back(matchedNew[at], static_cast<std::size_t>(matches_[at]));
+            if (isNear[at]) {
+                held_.emplace_back(matchedNew[at], static_cast<std::size_t>(matches_[at]));
+                heldFor_[matchedNew[at]] = lastHeldFor_[static_cast<std::size_t>(matches_[at])] + 1;
+            }
         } else {
             isOldMatched_[static_cast<std::size_t>(matches_[at])] = false;
         }
@@ -247,53 +308,74 @@ double Repainter::Share(Vec2i size) const {
     return area / AreaOf({{}, size});
 }
 
-void Repainter::LimitRegions(std::size_t most) {
-    // The two whose box wastes least become that box, with whatever it meets.
-    while (regions_.size() > most) {
-        std::pair<std::size_t, std::size_t> best;
-        double leastWaste = std::numeric_limits<double>::max();
-        for (std::size_t a = 0; a < regions_.size(); ++a) {
-            for (std::size_t b = a + 1; b < regions_.size(); ++b) {
-                const double waste =
-                    AreaOf(regions_[a].Joined(regions_[b])) - AreaOf(regions_[a]) - AreaOf(regions_[b]);
-                if (waste < leastWaste) {
-                    leastWaste = waste;
-                    best = {a, b};
+void Repainter::BuildRepaint(const DrawList& list) {
+    repaint_.Reset(list.Size(), list.Background(), list.View());
+    for (const DrawItem& item : list.Items()) {
+        const Batch& batch = list.Batches()[item.batch];
+        const std::span<const Vertex> corners = list.VerticesOf(item);
+        std::optional<bool> isEven;
+        for (const Box& region : regions_) {
+            // The regions come from the top down.
+            if (region.min.y >= item.bounds.max.y) break;
+            const Box shown = item.bounds.Intersected(region);
+            if (shown.IsEmpty()) continue;
+            if (PaintsWithin(item.bounds, region)) {
+                corners_.clear();
+                std::ranges::transform(corners, std::back_inserter(corners_), CornerOf);
+                repaint_.Add(batch.texture, corners_, shown, batch.clip);
+                continue;
+            }
+            if (!isEven) isEven = IsEven(corners);
+            // Uneven, each triangle apart, as the whole picture has them: cut whole, it would be split into others,
+            // across which its colours and texture points need not run as they did.
+            for (std::size_t last = 2; last < corners.size(); ++last) {
+                corners_.clear();
+                if (*isEven) {
+                    std::ranges::transform(corners, std::back_inserter(corners_), CornerOf);
+                } else {
+                    corners_.assign({CornerOf(corners[0]), CornerOf(corners[last - 1]), CornerOf(corners[last])});
                 }
+                const std::span<const Corner> piece = CutTo(region);
+                if (piece.size() >= 3) repaint_.Add(batch.texture, piece, shown, batch.clip);
+                if (*isEven) break;
             }
         }
-        Box joined = regions_[best.first].Joined(regions_[best.second]);
-        regions_.erase(regions_.begin() + static_cast<std::ptrdiff_t>(best.second));
-        regions_.erase(regions_.begin() + static_cast<std::ptrdiff_t>(best.first));
-        for (bool isGrowing = true; isGrowing;) {
-            isGrowing = false;
-            for (auto region = regions_.begin(); region != regions_.end();) {
-                if (AreApart(*region, joined)) {
-                    ++region;
-                    continue;
-                }
-                joined = joined.Joined(*region);
-                region = regions_.erase(region);
-                isGrowing = true;
-            }
-        }
-        regions_.push_back(joined);
     }
 }
 
-void Repainter::BuildRepaint(const DrawList& list) {
-    repaint_.Reset(list.Size(), list.Background(), list.View());
-    for (const Box& region : regions_) {
-        for (const DrawItem& item : list.Items()) {
-            const Box shown = item.bounds.Intersected(region);
-            if (shown.IsEmpty()) continue;
-            corners_.clear();
-            for (const Vertex& corner : list.VerticesOf(item)) {
-                corners_.push_back({corner.position, corner.uv, corner.color.ToColor()});
-            }
-            repaint_.Add(list.Batches()[item.batch].texture, corners_, shown, region);
+std::span<const Corner> Repainter::CutTo(const Box& region) {
+    cut_ = corners_;
+    for (int axis = 0; axis < 2; ++axis) {
+        float least = std::numeric_limits<float>::max();
+        float most = std::numeric_limits<float>::lowest();
+        for (Corner& corner : cut_) {
+            least = std::min(least, Coordinate(corner.position, axis));
+            most = std::max(most, Coordinate(corner.position, axis));
+        }
+        const float low = axis == 0 ? region.min.x : region.min.y;
+        const float high = axis == 0 ? region.max.x : region.max.y;
+        if (least < low - UncutOverhang) {
+            CutAt(cut_, axis, low, true, cutting_);
+            cut_.swap(cutting_);
+        }
+        if (most > high + UncutOverhang) {
+            CutAt(cut_, axis, high, false, cutting_);
+            cut_.swap(cutting_);
         }
     }
+    // Of corners as close as that, the first stands for both.
+    const auto isClose = [](const Corner& a, const Corner& b) {
+        return std::abs(a.position.x - b.position.x) < LeastCornerGap &&
+               std::abs(a.position.y - b.position.y) < LeastCornerGap;
+    };
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < cut_.size(); ++at) {
+        if (kept > 0 && isClose(cut_[at], cut_[kept - 1])) continue;
+        cut_[kept++] = cut_[at];
+    }
+    while (kept > 1 && isClose(cut_[kept - 1], cut_[0])) --kept;
+    cut_.resize(kept);
+    return cut_;
 }
 
 const DrawList& Repainter::HoldDrifting(const DrawList& list) {
@@ -308,6 +390,7 @@ const DrawList& Repainter::HoldDrifting(const DrawList& list) {
 
 Repainter::Plan Repainter::Whole(const DrawList& list) {
     regions_.assign(1, Box{{}, list.Size()});
+    heldFor_.assign(list.Items().size(), 0);
     keys_.resize(list.Items().size());
     for (std::size_t index = 0; index < keys_.size(); ++index) keys_[index] = KeyOf(list, list.Items()[index]);
     Remember(list);
@@ -317,6 +400,7 @@ Repainter::Plan Repainter::Whole(const DrawList& list) {
 void Repainter::Remember(const DrawList& list) {
     last_ = list;
     lastKeys_.swap(keys_);
+    lastHeldFor_.swap(heldFor_);
     lastTextures_.clear();
     for (const Batch& batch : list.Batches()) {
         if (batch.texture) lastTextures_.push_back({batch.texture, batch.texture->Life(), batch.texture->Generation()});

@@ -1,13 +1,15 @@
 /// Finds what differs between a picture and the one before it, and makes the list that repaints only that, so that a
-/// kept copy of the last picture can be brought up to date. What a frame shows stays the same to the pixel.
+/// kept copy of the last picture can be brought up to date.
 ///
 /// The items of the two lists are matched in their order, by texture and corners (which carry the place, the colour
 /// and any clip). Those that keep their order leave the pixels that only they cover as they were. Every other item,
-/// old or new, marks its box; the marks are rounded out to tiles and merged into a few rectangles that do not overlap,
-/// and each new item that meets one is added again, as it was, in a batch clipped to it. Shapes are not cut: a cut
-/// shape samples its texture at slightly other places. A new view, size or page repaints all.
+/// old or new, marks its box; the marks are rounded out to tiles and merged into rectangles that do not overlap, and
+/// each new item that meets one is added again, in the list's order, cut to it. So the repaint takes no more draw calls
+/// than the whole picture, however many regions it has. A cut shape is shaded and sampled from corners of its own,
+/// which may move a channel by a unit or two; nothing else differs. A new view, size or page repaints all.
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -33,14 +35,18 @@ public:
     /// The kept picture is lost, or was never painted: the next is painted whole.
     void Forget() { hasLast_ = false; }
 
-    /// Pixels. The slowest sways and breaths drift a few hundredths of a pixel a frame; held back by up to a quarter,
-    /// which does not show, they are repainted a few times a second instead of sixty.
-    static constexpr float UnseenDrift = 0.25f;
+    /// Pixels. Swaying crops, breathing animals and working factories drift a few hundredths to a few tenths of a
+    /// pixel a picture. Held back by up to a pixel, they move in steps of about one, as sprites placed on whole pixels
+    /// do, and are repainted a few times a second instead of sixty.
+    static constexpr float UnseenDrift = 1;
+    /// Pictures, a quarter of a second at 60 a second: a shape that sways by less than `heldDrift` still moves.
+    static constexpr std::uint16_t MostHeldPictures = 15;
 
     /// Off, every picture is painted whole.
     bool isOn = true;
     /// A shape that has drifted by no more than this, in pixels on either axis, from where the picture shows it stays
-    /// there, though it may be painted again; once it goes further it is painted where it is. 0 keeps none back.
+    /// there for up to `MostHeldPictures`, though it may be painted again; once it goes further, or has stayed that
+    /// long, it is painted where it is. 0 keeps none back.
     float heldDrift = 0;
 
 private:
@@ -56,9 +62,11 @@ private:
     void MarkUnmatched(const DrawList& list, const std::vector<bool>& isMatched);
     void Mark(const Box& box);
     void MergeMarks(Vec2i size);
-    void LimitRegions(std::size_t most);
     double Share(Vec2i size) const;
+    /// Each item that meets a region, cut to it, in the list's order.
     void BuildRepaint(const DrawList& list);
+    /// The convex polygon in `corners_`, cut to the region.
+    std::span<const Corner> CutTo(const Box& region);
     Plan Whole(const DrawList& list);
     /// The list, or a copy of it with the held shapes where they were.
     const DrawList& HoldDrifting(const DrawList& list);
@@ -67,10 +75,13 @@ private:
     bool hasLast_ = false;
     DrawList last_;
     std::vector<std::uint64_t> lastKeys_;
+    /// For each shape of the last picture, for how many pictures it has stayed where an earlier one showed it.
+    std::vector<std::uint16_t> lastHeldFor_;
     std::vector<TextureState> lastTextures_;
 
     // Working memory, kept from one picture to the next.
     std::vector<std::uint64_t> keys_;
+    std::vector<std::uint16_t> heldFor_;
     std::unordered_map<std::uint64_t, std::uint32_t> firstWithKey_;
     std::vector<std::uint32_t> nextWithKey_;
     std::vector<bool> isOldMatched_;
@@ -84,5 +95,7 @@ private:
     std::vector<std::pair<std::size_t, std::size_t>> held_;
     DrawList shown_;
     std::vector<Corner> corners_;
+    std::vector<Corner> cut_;
+    std::vector<Corner> cutting_;
     DrawList repaint_;
 };

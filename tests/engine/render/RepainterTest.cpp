@@ -25,6 +25,33 @@ float MostDrift(const DrawList& list, const DrawList& picture) {
     return most;
 }
 
+/// In units of a channel. A shape cut at a region's edge is shaded and sampled from corners of its own, whose rounding
+/// may tip a colour or a texture's weight by its last step, and its blend over what is under it by one more.
+constexpr int MostCutDifference = 2;
+
+struct Difference {
+    /// In units of a channel.
+    int most = 0;
+    double share = 0;
+};
+
+Difference Compared(const Bitmap& a, const Bitmap& b) {
+    Difference difference;
+    int differing = 0;
+    for (int y = 0; y < a.Size().y; ++y) {
+        for (int x = 0; x < a.Size().x; ++x) {
+            const Pixel p = a.At(x, y);
+            const Pixel q = b.At(x, y);
+            const int most =
+                std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
+            difference.most = std::max(difference.most, most);
+            differing += most > 0 ? 1 : 0;
+        }
+    }
+    difference.share = static_cast<double>(differing) / (a.Size().x * a.Size().y);
+    return difference;
+}
+
 /// Keeps a picture and brings it up to date by the repainter's plans, as the window does with its own.
 class RepaintedScreen {
 public:
@@ -113,6 +140,7 @@ TEST(Repainter, RepaintsWhatChangedAndGivesTheSamePicture) {
 
 TEST(Repainter, HoldsAShapeBackUntilItDriftsTooFar) {
     const auto at = [](float shift) {
+        // Left stays; Middle drifts.
         return std::vector<Shape>{Left, {{Middle.box.min + Vec2{shift, 0}, Middle.box.max + Vec2{shift, 0}}, Leaf}};
     };
     DrawList first;
@@ -130,6 +158,54 @@ TEST(Repainter, HoldsAShapeBackUntilItDriftsTooFar) {
     const Repainter::Plan moved = screen.Paint(further);
     EXPECT_FALSE(moved.regions.empty());
     EXPECT_TRUE(screen.Picture() == Rasterise(further));
+
+    // One that sways to and fro within the drift still moves, a few times a second.
+    RepaintedScreen swaying;
+    swaying.heldDrift = 0.25f;
+    swaying.Paint(first);
+    DrawList near;
+    Fill(near, at(0.1f));
+    for (int picture = 1; picture <= Repainter::MostHeldPictures; ++picture) {
+        SCOPED_TRACE(picture);
+        EXPECT_TRUE(swaying.Paint(picture % 2 == 0 ? near : nearby).regions.empty());
+        EXPECT_TRUE(swaying.Picture() == Rasterise(first));
+    }
+    EXPECT_FALSE(swaying.Paint(nearby).regions.empty());
+    EXPECT_TRUE(swaying.Picture() == Rasterise(nearby));
+}
+
+TEST(Repainter, CutsShapesToTheRegionsAndTakesNoMoreDrawCallsThanTheWholePicture) {
+    // A textured field, shaded from one corner, under a few small shapes far apart, each of which changes colour.
+    constexpr Vec2i Size{256, 192};
+    Texture page(Bitmap({8, 8}, Pixel{200, 180, 90, 255}));
+    const auto paint = [&page](DrawList& list, Color color) {
+        list.Reset(Size, Sky);
+        const std::array<Corner, 4> field{{{{-3, 2}, {0, 0}, Color{0.3f, 1, 0.6f, 0.8f}},
+                                           {{270, 5}, {1, 0}, Color::White()},
+                                           {{266, 187}, {1, 1}, Color::White()},
+                                           {{1, 184}, {0, 1}, Color::White()}}};
+        list.Add(&page, field, {{0, 2}, Size});
+        for (int shape = 0; shape < 4; ++shape) {
+            const Vec2 corner{13.5f + 64.f * shape, 14.25f + 48.f * shape};
+            const Box box{corner, corner + Vec2{5, 4}};
+            const std::array<Corner, 4> square{{{box.min, {}, color},
+                                                {{box.max.x, box.min.y}, {}, color},
+                                                {box.max, {}, color},
+                                                {{box.min.x, box.max.y}, {}, color}}};
+            list.Add(nullptr, square, box);
+        }
+    };
+    DrawList before;
+    DrawList after;
+    paint(before, Rose);
+    paint(after, Color::Black());
+    RepaintedScreen screen;
+    screen.Paint(before);
+    const Repainter::Plan plan = screen.Paint(after);
+    EXPECT_GE(plan.regions.size(), 4u);
+    EXPECT_LT(plan.share, 0.1);
+    EXPECT_LE(plan.list->Stats().drawCalls, after.Stats().drawCalls);
+    EXPECT_LE(Compared(screen.Picture(), Rasterise(after)).most, MostCutDifference);
 }
 
 TEST(Repainter, RepaintsAllForANewViewSizeBackgroundOrPage) {
@@ -185,8 +261,9 @@ protected:
             const Repainter::Plan plan = screen_.Paint(list);
             ++frames_;
             wholeFrames_ += plan.isWhole ? 1 : 0;
-            const Bitmap whole = Rasterise(*plan.picture);
-            if (screen_.Picture() != whole) differingFrames_.push_back(frames_);
+            const Difference difference = Compared(screen_.Picture(), Rasterise(*plan.picture));
+            mostDifference_ = std::max(mostDifference_, difference.most);
+            mostDifferingShare_ = std::max(mostDifferingShare_, difference.share);
             EXPECT_LE(MostDrift(list, *plan.picture), HeldDrift) << "frame " << frames_;
         });
     }
@@ -201,7 +278,8 @@ protected:
     RepaintedScreen screen_;
     int frames_ = 0;
     int wholeFrames_ = 0;
-    std::vector<int> differingFrames_;
+    int mostDifference_ = 0;
+    double mostDifferingShare_ = 0;
 };
 
 TEST_F(RepaintedGameTest, PaintsEveryFrameAsAWholeRepaintWould) {
@@ -233,7 +311,8 @@ TEST_F(RepaintedGameTest, PaintsEveryFrameAsAWholeRepaintWould) {
     driver.Wait(3);
     Graphics::SetPresenter({});
 
-    EXPECT_THAT(differingFrames_, testing::IsEmpty());
+    EXPECT_LE(mostDifference_, MostCutDifference);
+    EXPECT_LT(mostDifferingShare_, 0.01);
     EXPECT_GT(frames_, 8 * Driver::FramesPerSecond);
 }
 
