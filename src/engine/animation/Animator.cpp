@@ -102,13 +102,14 @@ void Animator::Binding::Apply(const PartPose& pose) const {
     if (Animates({Picture})) setPicture(*pose.sprite);
 }
 
-float Animator::Binding::Reach(const Box& content) const {
+float Animator::Binding::Reach(const Object& part, const Box& content) const {
     // Between two poses a point moves by the change of the offset, and by the change of the turn and of the scale
     // times its distance from the part's origin. A parent that stretches one axis more than the other makes that
     // distance longer along it than the point's place shows.
-    const auto [least, most] = object->Parent() ? Stretches(object->Parent()->ToWorld()) : std::pair{1.f, 1.f};
+    const Object* parent = part.Parent();
+    const auto [least, most] = parent ? Stretches(parent->ToWorld()) : std::pair{1.f, 1.f};
     if (least <= 0) return std::numeric_limits<float>::infinity();
-    return shift * most + (turn + growth) * FarthestCorner(object->Position(), content) * most / least;
+    return shift * most + (turn + growth) * FarthestCorner(part.Position(), content) * most / least;
 }
 
 Animator::Binding Animator::Bind(Object& object, std::size_t part) const {
@@ -237,8 +238,10 @@ bool Animator::IsOutOfView(const Camera& camera, const Box& view) const {
     if (content.min.x > content.max.x || content.Overlaps(view)) return false;
     const float gap = std::max({view.min.x - content.max.x, content.min.x - view.max.x, view.min.y - content.max.y,
                                 content.min.y - view.max.y});
-    return std::ranges::all_of(bindings_,
-                               [&](const Binding& binding) { return !binding.object || binding.Reach(content) < gap; });
+    return std::ranges::all_of(bindings_, [&content, gap](const Binding& binding) {
+        const Object* part = binding.object;
+        return !part || binding.Reach(*part, content) < gap;
+    });
 }
 
 void Animator::Pose() {

@@ -76,8 +76,9 @@ private:
 
         bool Animates(std::initializer_list<Track::Property> any) const;
         void Apply(const PartPose& pose) const;
-        /// No point that the part carries within `content` moves further than this, in world units, between two poses.
-        float Reach(const Box& content) const;
+        /// No point that `part`, the object, carries within `content` moves further than this, in world units,
+        /// between two poses.
+        float Reach(const Object& part, const Box& content) const;
     };
 
     /// `part` is an index of the file's parts.
