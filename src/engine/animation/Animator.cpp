@@ -227,6 +227,12 @@ void Animator::FindRenderers() {
 }
 
 bool Animator::IsOutOfView(const Camera& camera, const Box& view) const {
+    // A part whose origin is in view is posed without a look at its pictures, which is most of the cost of a look.
+    const bool isAnyPartInView = std::ranges::any_of(bindings_, [&view](const Binding& binding) {
+        const Object* part = binding.object;
+        return part && view.Contains(part->Position());
+    });
+    if (isAnyPartInView) return false;
     constexpr float Far = std::numeric_limits<float>::infinity();
     Box content{{Far, Far}, {-Far, -Far}};
     for (const Handle<Renderer>& handle : renderers_) {
