@@ -1,6 +1,13 @@
 #include "engine/animation/Animator.h"
 
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "engine/animation/DeferredPoses.h"
 #include "engine/animation/Rig.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -49,6 +56,32 @@ std::function<void(const Sprite&)> PictureSetter(const Object& object) {
     return {};
 }
 
+/// The least and the most of the values that a part's tracks of one property hold. It starts at what a pose holds in a
+/// clip without such a track.
+struct Span {
+    float least;
+    float most;
+
+    void Take(float value) {
+        least = std::min(least, value);
+        most = std::max(most, value);
+    }
+    float Most() const { return std::max(std::abs(least), std::abs(most)); }
+};
+
+/// At least the shortest of the axes of a frame, and at most the longest: bounds that need no square root.
+std::pair<float, float> Stretches(const Affine& frame) {
+    const Vec2 x{std::abs(frame.x.x), std::abs(frame.x.y)};
+    const Vec2 y{std::abs(frame.y.x), std::abs(frame.y.y)};
+    return {std::min(std::max(x.x, x.y), std::max(y.x, y.y)), std::max(x.x + x.y, y.x + y.y)};
+}
+
+/// At least as far as from `point` to the farthest corner of `box`.
+float FarthestCorner(Vec2 point, const Box& box) {
+    return std::max(std::abs(point.x - box.min.x), std::abs(point.x - box.max.x)) +
+           std::max(std::abs(point.y - box.min.y), std::abs(point.y - box.max.y));
+}
+
 }  // namespace
 
 bool Animator::Binding::Animates(std::initializer_list<Track::Property> any) const {
@@ -69,6 +102,16 @@ void Animator::Binding::Apply(const PartPose& pose) const {
     if (Animates({Picture})) setPicture(*pose.sprite);
 }
 
+float Animator::Binding::Reach(const Object& part, const Box& content) const {
+    // Between two poses a point moves by the change of the offset, and by the change of the turn and of the scale
+    // times its distance from the part's origin. A parent that stretches one axis more than the other makes that
+    // distance longer along it than the point's place shows.
+    const Object* parent = part.Parent();
+    const auto [least, most] = parent ? Stretches(parent->ToWorld()) : std::pair{1.f, 1.f};
+    if (least <= 0) return std::numeric_limits<float>::infinity();
+    return shift * most + (turn + growth) * FarthestCorner(part.Position(), content) * most / least;
+}
+
 Animator::Binding Animator::Bind(Object& object, std::size_t part) const {
     const ClipSet& set = player_.Set();
     UiRect* rect = object.Find<UiRect>();
@@ -77,11 +120,23 @@ Animator::Binding Animator::Bind(Object& object, std::size_t part) const {
                     .position = rect ? rect->AnchoredPosition() : object.LocalPosition(),
                     .rotation = object.LocalRotation(),
                     .scale = object.LocalScale()};
+    std::map<Track::Property, Span> spans{{X, {0, 0}},     {Y, {0, 0}},      {Rotation, {0, 0}},
+                                          {Scale, {1, 1}}, {ScaleX, {1, 1}}, {ScaleY, {1, 1}}};
     for (const AnimationClip& clip : set.clips) {
         for (const Track& track : clip.tracks) {
-            if (track.part == part) binding.properties |= BitOf(track.property);
+            if (track.part != part) continue;
+            binding.properties |= BitOf(track.property);
+            if (auto span = spans.find(track.property); span != spans.end()) {
+                for (const Track::Key& key : track.keys) span->second.Take(key.value);
+            }
         }
     }
+    // A fade between two clips goes straight from one pose to the other, so it stays within these too.
+    binding.shift = 2 * Length({spans[X].Most(), spans[Y].Most()}) / ArtUnitsPerWorldUnit;
+    binding.turn = 2 * spans[Rotation].Most() * std::numbers::pi_v<float> / 180;
+    const float least = spans[Scale].least * std::min(spans[ScaleX].least, spans[ScaleY].least);
+    const float most = spans[Scale].most * std::max(spans[ScaleX].most, spans[ScaleY].most);
+    binding.growth = least > 0 ? (most - least) / least : std::numeric_limits<float>::infinity();
     if (binding.Animates({Alpha}) && !(binding.setAlpha = AlphaSetter(object))) {
         Fail("rigs/{}.json fades \"{}\", which has nothing to fade: give it a picture or an alpha group", set.name,
              set.parts[part].name);
@@ -110,6 +165,7 @@ void Animator::FirstFrame() {
         bindings.push_back(Bind(*object, part));
     }
     bindings_ = std::move(bindings);
+    FindRenderers();
     player_.SetProgress(0);
     if (&player_.Current() == set.start)
         TellBehaviours([this](StateBehaviour& behaviour) { behaviour.StateEntered(*this); });
@@ -126,6 +182,75 @@ void Animator::AfterFrame() {
     TellBehaviours([this](StateBehaviour& behaviour) { behaviour.StateUpdated(*this, Progress()); });
 
     if (isPosed_) return;
+    if (renderers_.empty()) {
+        Pose();
+    } else {
+        DeferredPoses::Get().animators.emplace_back(this);
+    }
+}
+
+void Animator::PoseThoseInView() {
+    const Camera* camera = Camera::Main();
+    const Box view = camera ? camera->View() : Box{};
+    std::vector<Handle<Animator>>& animators = DeferredPoses::Get().animators;
+    for (Animator* animator : animators) {
+        if (animator && animator->IsLive() && !(camera && animator->IsOutOfView(*camera, view))) animator->Pose();
+    }
+    animators.clear();
+}
+
+void Animator::FindRenderers() {
+    renderers_.clear();
+    const bool isPlain = std::ranges::all_of(bindings_, [](const Binding& binding) {
+        return !binding.rect && !binding.Animates({Picture}) && std::isfinite(binding.growth);
+    });
+    // A part below another would move by the reach of both.
+    const bool isNested = std::ranges::any_of(bindings_, [this](const Binding& inner) {
+        return std::ranges::any_of(bindings_, [&inner](const Binding& outer) {
+            return &inner != &outer && inner.object->IsWithin(*outer.object);
+        });
+    });
+    if (!isPlain || isNested) return;
+
+    std::vector<Handle<Renderer>> renderers;
+    bool movesMore = false;  // Something whose place counts whether or not it is seen: a hit, a view or a widget.
+    for (const Binding& binding : bindings_) {
+        binding.object->ForEachInTree([&renderers, &movesMore](const Object& object) {
+            for (const auto& component : object.Components()) {
+                if (auto* renderer = dynamic_cast<Renderer*>(component.get())) renderers.emplace_back(renderer);
+                movesMore = movesMore || dynamic_cast<Collider*>(component.get()) ||
+                            dynamic_cast<Camera*>(component.get()) || dynamic_cast<UiRect*>(component.get());
+            }
+        });
+    }
+    if (!movesMore) renderers_ = std::move(renderers);
+}
+
+bool Animator::IsOutOfView(const Camera& camera, const Box& view) const {
+    // A part whose origin is in view is posed without a look at its pictures, which is most of the cost of a look.
+    const bool isAnyPartInView = std::ranges::any_of(bindings_, [&view](const Binding& binding) {
+        const Object* part = binding.object;
+        return part && view.Contains(part->Position());
+    });
+    if (isAnyPartInView) return false;
+    constexpr float Far = std::numeric_limits<float>::infinity();
+    Box content{{Far, Far}, {-Far, -Far}};
+    for (const Handle<Renderer>& handle : renderers_) {
+        const Renderer* renderer = handle;
+        if (!renderer) continue;
+        if (!camera.Sees(renderer->Owner())) return false;
+        content = content.Joined(renderer->Bounds());
+    }
+    if (content.min.x > content.max.x || content.Overlaps(view)) return false;
+    const float gap = std::max({view.min.x - content.max.x, content.min.x - view.max.x, view.min.y - content.max.y,
+                                content.min.y - view.max.y});
+    return std::ranges::all_of(bindings_, [&content, gap](const Binding& binding) {
+        const Object* part = binding.object;
+        return !part || binding.Reach(*part, content) < gap;
+    });
+}
+
+void Animator::Pose() {
     isPosed_ = player_.IsAtRest();
     const std::vector<PartPose>& poses = player_.Sample();
     for (std::size_t index = 0; index < bindings_.size(); ++index) {

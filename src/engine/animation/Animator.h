@@ -9,6 +9,8 @@
 #include "engine/scene/Component.h"
 
 class Animator;
+class Camera;
+class Renderer;
 class UiRect;
 
 /// Watches one state of an animator.
@@ -46,6 +48,11 @@ public:
     /// A behaviour that does nothing but call `action` when the state is entered.
     void OnEntered(std::string_view state, std::function<void()> action);
 
+    /// The engine calls this once every after-frame call of the frame has run. It poses the animators that were left
+    /// to it, and leaves as they stand those whose parts lie outside the main camera's view: nothing of them is
+    /// painted, and the frame that brings them into view poses them before it is drawn.
+    static void PoseThoseInView();
+
 private:
     /// An object that a part stands for, which of its properties some clip animates, and the components that take
     /// them. All are found once, on the first frame, since a search of the components each frame costs more than the
@@ -61,13 +68,26 @@ private:
         float rotation;
         Vec2 scale;
         unsigned properties = 0;
+        // How far apart two poses of any of the clips may hold the part: its offset, in world units of its parent;
+        // its turn, in radians; and its growth, as a share of its smallest scale, which is infinite when that is 0.
+        float shift = 0;
+        float turn = 0;
+        float growth = 0;
 
         bool Animates(std::initializer_list<Track::Property> any) const;
         void Apply(const PartPose& pose) const;
+        /// No point that `part`, the object, carries within `content` moves further than this, in world units,
+        /// between two poses.
+        float Reach(const Object& part, const Box& content) const;
     };
 
     /// `part` is an index of the file's parts.
     Binding Bind(Object& object, std::size_t part) const;
+    /// Finds what the parts carry that the view decides on; `renderers_` stays empty when that is not all that their
+    /// pose shows or moves.
+    void FindRenderers();
+    bool IsOutOfView(const Camera& camera, const Box& view) const;
+    void Pose();
 
     void FirstFrame() override;
     void Enabled() override { player_.SetSpeed(speed_); }
@@ -84,5 +104,7 @@ private:
     bool isPosed_ = false;  // The objects already hold the final pose of a clip that has ended.
     std::map<std::string, float> parameters_;
     std::vector<Binding> bindings_;
+    /// What the parts carry, when the main camera's view alone decides whether their pose is seen.
+    std::vector<Handle<Renderer>> renderers_;
     std::vector<std::pair<const AnimationClip*, std::unique_ptr<StateBehaviour>>> behaviours_;
 };

@@ -1,5 +1,7 @@
 #include "engine/runtime/Engine.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/DeferredPoses.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/device/Analytics.h"
@@ -35,6 +37,7 @@ struct Engine::Parts {
     Input input;
     Scheduler scheduler;
     Tweens tweens;
+    DeferredPoses deferredPoses;
     Physics physics;
     WorldPointer worldPointer;
     Graphics graphics;
@@ -66,6 +69,8 @@ void Engine::RunFrame(double realSeconds) {
     // What came to life since then gets its first-frame call before it is drawn.
     parts.world.RunFirstFrames();
     parts.world.RunAfterFrames();
+    // The camera and the objects stand where the frame leaves them.
+    Animator::PoseThoseInView();
 
     Ui::Refresh();
     parts.graphics.Present();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <vector>
 
 #include "engine/base/Service.h"
@@ -16,6 +17,9 @@ struct Agenda : Service<Agenda> {
 
     std::vector<Handle<Component>> unstarted;
     std::array<std::vector<Handle<Component>>, PhaseCount> phases;
+    /// The lists that may hold a component that has left them since they were last pruned: one that stopped being live
+    /// or wanting the call. The others need no pass of their own.
+    std::bitset<PhaseCount> leaving;
     std::vector<Handle<Component>> doomedComponents;
     std::vector<Handle<Object>> doomedObjects;
     /// Where objects without a parent go.

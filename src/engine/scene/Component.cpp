@@ -61,6 +61,7 @@ void Component::Refresh() {
         JoinAgenda();
         Guard([this] { Enabled(); });
     } else {
+        if (Agenda::Exists()) Agenda::Get().leaving.set();
         const std::vector<Action> undos = std::exchange(undos_, {});
         Guard([this] { Disabled(); });
         for (const Action& undo : undos) Guard(undo);
@@ -75,6 +76,13 @@ void Component::JoinAgenda() {
         listed_.set(phase);
         agenda.phases[phase].emplace_back(this);
     }
+}
+
+void Component::ResumeUpdates() {
+    ignores_.reset(Agenda::Update);
+    if (!isLive_ || listed_[Agenda::Update]) return;
+    listed_.set(Agenda::Update);
+    Agenda::Get().phases[Agenda::Update].emplace_back(this);
 }
 
 void Component::Finish() {

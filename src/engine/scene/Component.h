@@ -45,6 +45,12 @@ public:
     /// Runs `undo` right after the next `Disabled` call.
     void WhenDisabled(Action undo) { undos_.push_back(std::move(undo)); }
 
+    /// Takes the per-frame call off the list, from the end of this frame until `ResumeUpdates`, so that a component
+    /// that waits for a press or an event costs nothing meanwhile. It stays off when the component is enabled again.
+    void PauseUpdates() { Leave(Agenda::Update); }
+    /// Lists the per-frame call again; in the update phase it comes in the same frame, after those listed before.
+    void ResumeUpdates();
+
     // The primary pointer on one of the object's colliders. Drag (every frame) and release go to whatever took the
     // press.
     virtual void PointerDown() {}
@@ -82,9 +88,13 @@ private:
     friend class World;
 
     // The recurring calls. One that is not overridden takes itself off the list, so idle components cost nothing.
-    virtual void PhysicsStep() { ignores_.set(Agenda::PhysicsStep); }
-    virtual void Update() { ignores_.set(Agenda::Update); }
-    virtual void AfterFrame() { ignores_.set(Agenda::AfterFrame); }
+    virtual void PhysicsStep() { Leave(Agenda::PhysicsStep); }
+    virtual void Update() { Leave(Agenda::Update); }
+    virtual void AfterFrame() { Leave(Agenda::AfterFrame); }
+    void Leave(Agenda::Phase phase) {
+        ignores_.set(phase);
+        Agenda::Get().leaving.set(phase);
+    }
 
     /// Makes whichever of the `Created`, `Enabled` and `Disabled` calls the present state asks for.
     void Refresh();

@@ -64,6 +64,8 @@ void World::RunPhase(Agenda::Phase phase, void (Component::*call)()) {
         Component* component = components[index];
         if (component && component->isLive_ && component->isStarted_) component->Guard([=] { (component->*call)(); });
     }
+    if (!agenda_.leaving[phase]) return;
+    agenda_.leaving.reset(phase);
     std::erase_if(components, [phase](Component* component) {
         if (!component) return true;
         component->listed_[phase] = component->isLive_ && !component->ignores_[phase];

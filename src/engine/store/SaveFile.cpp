@@ -98,7 +98,9 @@ struct SaveFile::Writer {
     explicit Writer(const std::string& path) : database(path, Database::Access::Write) {}
 
     Database database;
-    Database::Statement put{Prepared(database), "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)"};
+    Database::Statement put{
+        Prepared(database),
+        "INSERT INTO prefs(key, value) VALUES(?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value"};
     Database::Statement erase{database, "DELETE FROM prefs WHERE key = ?"};
 };
 

@@ -45,8 +45,9 @@ void CountDownTime::SetIsComplete(bool value) { Prefs::SetInt("timeisComplete" +
 Routine CountDownTime::Run() {
     while (true) {
         co_await Seconds(1);
-        if (timeLife() <= 0) co_return;
-        SetTimeLife(timeLife() - 1);
+        const int secondsLeft = timeLife();
+        if (secondsLeft <= 0) co_return;
+        SetTimeLife(secondsLeft - 1);
         Step();
     }
 }

@@ -32,7 +32,10 @@ void Building::Created() {
     if (animMove_) animMove_->SetEnabled(false);
 }
 
-void Building::Enabled() { Listen(EventID::OnCompliteUpMove, &Building::OnCompliteUpMoveHanlde); }
+void Building::Enabled() {
+    Listen(EventID::OnCompliteUpMove, &Building::OnCompliteUpMoveHanlde);
+    ResumeUpdates();
+}
 
 void Building::FirstFrame() {
     if (!placed || hasBeenPlaced_) return;
@@ -84,11 +87,13 @@ void Building::SortInto(SortingLayer layer) {
 }
 
 void Building::Update() {
-    if (isNotMove) return;
+    if (isNotMove) return PauseUpdates();
     if (!instaceToShop_) return FollowFromShop();
     if (isMouseDowm_) TimeLongPress();
     // Any release brings the placement bar back, whatever has hidden it.
     if (Input::PointerReleased() && PlacementGrid::TempBuilding() == this) PlacementGrid::Current().EndDragMove(*this);
+    // Until a press or a lift gives it something to time or to end, as all but a few of the farm's buildings do.
+    if (!isMouseDowm_ && PlacementGrid::TempBuilding() != this) PauseUpdates();
 }
 
 void Building::FollowFromShop() {
@@ -117,6 +122,7 @@ void Building::OnCompliteUpMoveHanlde(const MessagerUpMove& message) {
 
 void Building::Lift() {
     PlacementGrid::Current().BeginMove(*this);
+    ResumeUpdates();
     if (std::exchange(placed, false)) PlacementGrid::Current().DeleteArea(area);
     Hover();
     PostEvent(EventID::OnLockCamera, true);
@@ -136,6 +142,7 @@ void Building::PointerDown() {
     timeMouse_ = 0;
     // The tutorial's masks would keep the player from ever putting it down again.
     isMouseDowm_ = placed && !Tutorial::IsRunning();
+    if (isMouseDowm_) ResumeUpdates();
     isGrabbed_ = !placed;
     if (isGrabbed_) TouchCamera::YieldGesture();
 }

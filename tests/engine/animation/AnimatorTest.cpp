@@ -2,12 +2,76 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiRect.h"
 #include "support/EngineTest.h"
 
 namespace {
 
-using AnimatorTest = EngineTest;
+// Turns by up to a degree either way, slides by 1.5 art units and stretches by 2%, over 3.2 seconds.
+constexpr const char* Sway = "animators/crop_sway";
+constexpr const char* Picture = "farm/fixed/silo";
+
+class AnimatorTest : public EngineTest {
+protected:
+    /// A picture that sways about its holder's place.
+    static Object& BuildSwaying(Vec2 place) {
+        Object& holder = Build([place](Object& root) {
+            root.SetPosition(place);
+            Object& sway = root.AddChild("sway");
+            sway.AddChild("picture").Add<SpriteRenderer>(Sprite::Named(Picture));
+            sway.Add<Animator>(Sway);
+        });
+        return *holder.FindChild("sway");
+    }
+};
+
+/// Moves the camera in its after-frame call, which comes after those of the animators built before it.
+struct LatePan : Component {
+    Handle<Camera> camera;
+    std::optional<std::pair<Vec2, float>> to;  // Its place and size.
+
+    void AfterFrame() override {
+        if (!to) return;
+        camera->Owner().SetPosition(to->first);
+        camera->size = to->second;
+    }
+};
+
+TEST_F(AnimatorTest, ASwayOutOfViewWaitsAndTheFrameThatBringsItInPosesItBeforeItIsDrawn) {
+    Camera& camera = Build([](Object& root) { root.Add<Camera>(); }).Get<Camera>();
+    Object& seen = BuildSwaying({0, 0});
+    Object& away = BuildSwaying({30, 0});
+    LatePan& pan = Build([](Object& root) { root.Add<LatePan>(); }).Get<LatePan>();
+    pan.camera = camera;
+    RunSeconds(1);
+    ASSERT_NE(seen.LocalRotation(), 0);
+    EXPECT_EQ(away.LocalRotation(), 0);
+    EXPECT_EQ(away.LocalPosition(), Vec2{});
+
+    // Both in view, after every other call of the frame has run.
+    pan.to = {{15, 0}, 20};
+    RunFrames();
+    EXPECT_FLOAT_EQ(away.LocalRotation(), seen.LocalRotation());
+    EXPECT_TRUE(Near(away.LocalPosition(), seen.LocalPosition()));
+    EXPECT_FLOAT_EQ(away.LocalScale().y, seen.LocalScale().y);
+}
+
+TEST_F(AnimatorTest, ASwayJustOutOfViewIsPosedWhileItsTurnCouldBringItIn) {
+    const Camera& camera = Build([](Object& root) { root.Add<Camera>(); }).Get<Camera>();
+    RunFrames();
+    const Box view = camera.View();
+    const Box picture =
+        Build([](Object& root) { root.Add<SpriteRenderer>(Sprite::Named(Picture)); }).Get<SpriteRenderer>().Bounds();
+    // By the top right corner, which the turn moves furthest.
+    const auto placeBeyond = [&](float gap) { return view.max - picture.min + gap; };
+    const Object& near = BuildSwaying(placeBeyond(0.01f));
+    const Object& far = BuildSwaying(placeBeyond(1));
+    RunSeconds(1);
+    EXPECT_NE(near.LocalRotation(), 0);
+    EXPECT_EQ(far.LocalRotation(), 0);
+}
 
 // The two halves of a split move apart by 60 units between 1.4 and 1.9 seconds, turning by 50 degrees, and shrink to
 // nothing by 2 seconds.

@@ -73,6 +73,46 @@ TEST_F(WorldTest, TheFirstFrameCallWaitsUntilTheComponentIsEnabledAndComesOnce) 
     EXPECT_THAT(TakeCalls(), ElementsAre("enabled", "disabled", "enabled", "first", "update", "after"));
 }
 
+/// Counts its per-frame calls, and takes itself off their list after each.
+struct Sleeper : Component {
+    int updates = 0;
+
+    using Component::ResumeUpdates;
+    void Update() override {
+        ++updates;
+        PauseUpdates();
+    }
+};
+
+/// Wakes the sleeper in its own per-frame call, which comes before the sleeper's.
+struct Waker : Component {
+    Handle<Sleeper> sleeper;
+    bool isDue = false;
+
+    void Update() override {
+        if (std::exchange(isDue, false)) sleeper->ResumeUpdates();
+    }
+};
+
+TEST_F(WorldTest, APausedUpdateStaysOffItsListUntilResumedAndThenComesInThatSameFrameOnce) {
+    Waker& waker = Build([](Object& root) { root.Add<Waker>(); }).Get<Waker>();
+    Sleeper& sleeper = Build([](Object& root) { root.Add<Sleeper>(); }).Get<Sleeper>();
+    waker.sleeper = sleeper;
+    RunFrames(3);
+    EXPECT_EQ(sleeper.updates, 1);
+
+    waker.isDue = true;
+    RunFrames();
+    EXPECT_EQ(sleeper.updates, 2);
+    // Twice in one frame, and off and on again: still one call.
+    sleeper.ResumeUpdates();
+    sleeper.ResumeUpdates();
+    sleeper.SetEnabled(false);
+    sleeper.SetEnabled(true);
+    RunFrames(2);
+    EXPECT_EQ(sleeper.updates, 3);
+}
+
 TEST_F(WorldTest, AnErrorIsLoggedWithItsPlaceAndTheFrameGoesOn) {
     AddRecorder().onUpdate = [] { Handle<Object>()->SetActive(true); };
     AddRecorder();

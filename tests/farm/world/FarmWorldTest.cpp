@@ -1,4 +1,7 @@
+#include "data/PlayerPrefSave.h"
 #include "engine/device/Device.h"
+#include "engine/render/Camera.h"
+#include "farm/world/BaseBuilding.h"
 #include "farm/world/GridBuildingSystem.h"
 #include "farm/world/TimeAway.h"
 #include "scenes/farm/FarmWorld.h"
@@ -52,6 +55,33 @@ TEST_F(FarmGridTest, ThePreviewMarksExactlyTheBlockedCellsUntilTheBuildingIsPlac
     moving.Owner().SetPosition(CellCorner({3, 3}));
     moving.Place();
     EXPECT_EQ(PreviewAt({1, 1}) + PreviewAt({1, 0}), "");
+}
+
+/// Counts the offers to move a building.
+struct MoveOffers : GameComponent {
+    int count = 0;
+
+    void Enabled() override { Listen(EventID::OnShowUiUpMove, &MoveOffers::Take); }
+    void Take(const MessagerUpMove& /*offer*/) { ++count; }
+};
+
+TEST_F(FarmGridTest, AStandingBuildingLeavesTheFrameCallsAndAHoldOffersItsMoveAtTheFrameItDidBefore) {
+    PlayerPrefSave::SetIsTutorial(false);
+    const Camera& camera = Build([](Object& root) { root.Add<Camera>(); }).Get<Camera>();
+    const MoveOffers& offers = Build([](Object& root) { root.Add<MoveOffers>(); }).Get<MoveOffers>();
+    Building& building = Restore({1, 1}, {2, 2}, 1);
+    building.Owner().Add<DecorBuild>();
+    RunFrames(2);
+    const auto& updated = Agenda::Get().phases[Agenda::Update];
+    EXPECT_TRUE(std::ranges::none_of(updated, [&building](Component* component) { return component == &building; }));
+
+    // Over half a second of holding, counted from the frame of the press, as when every frame counted it.
+    constexpr int FramesToOffer = 30;
+    Press(camera.WorldToScreen(building.Owner().Position() + CellCorner(Vec2{2, 2}) / 2.f));
+    RunFrames(FramesToOffer - 2);
+    EXPECT_EQ(offers.count, 0);
+    RunFrames();
+    EXPECT_EQ(offers.count, 1);
 }
 
 using SpriteOrderTest = EngineTest;
