@@ -42,13 +42,14 @@ Corner CornerOf(const Vertex& vertex) { return {vertex.position, vertex.uv, vert
 /// Whether the polygon's colour is one and its texture points lie as an affine map of its places would put them, so
 /// that any triangles that it is cut into are shaded and sampled as its own are.
 bool IsEven(std::span<const Vertex> corners) {
-    /// Of a texture's width.
+    /// In texture coordinates, which run from 0 to 1 across a page.
     constexpr float MostUvError = 1e-5f;
+    /// Square pixels.
     constexpr float LeastArea = 1e-3f;
+    if (corners.size() == 3) return true;
     const Vertex& a = corners[0];
     const Vertex& b = corners[1];
     const Vertex& c = corners[2];
-    if (corners.size() == 3) return true;
     if (std::abs(Cross(b.position - a.position, c.position - a.position)) < LeastArea) return false;
     const Affine toUv = Affine{b.uv - a.uv, c.uv - a.uv, a.uv} *
                         Affine{b.position - a.position, c.position - a.position, a.position}.Inverse();
