@@ -28,6 +28,9 @@ double AreaOf(const Box& box) { return static_cast<double>(box.Size().x) * box.S
 constexpr float UncutOverhang = 0.499f;
 /// Corners closer than this, in pixels, are one: a sliver between them would be shaded from nearly the same points.
 constexpr float LeastCornerGap = 1.f / 1024;
+/// Pixels. The regions' edges lie between pixels, half a pixel from the nearest centres, so nothing closer to one than
+/// this holds a centre.
+constexpr float NearLine = 0.45f;
 
 /// Whether the pixels that the box may paint are all in the region.
 bool PaintsWithin(const Box& box, const Box& region) {
@@ -65,9 +68,9 @@ bool IsBefore(const Corner& a, const Corner& b) {
 }
 
 /// Keeps what of a convex polygon lies on one side of the line on which coordinate `axis` is `edge`: the side of
-/// greater values when `keepsGreater`. A corner made on the line has that coordinate exactly, and the texture point
-/// and colour of its place along the edge that it cuts, reckoned from the same end whichever shape the edge is of, so
-/// that two triangles that share it meet without a gap.
+/// greater values when `keepsGreater`; `edge` is whole. A corner made on the line has that coordinate exactly, and the
+/// texture point and colour of its place along the edge that it cuts, reckoned from the same end whichever shape the
+/// edge is of, so that two triangles that share it meet without a gap.
 void CutAt(const std::vector<Corner>& polygon, int axis, float edge, bool keepsGreater, std::vector<Corner>& kept) {
     kept.clear();
     const auto depthOf = [&](Corner corner) {
@@ -80,7 +83,10 @@ void CutAt(const std::vector<Corner>& polygon, int axis, float edge, bool keepsG
         const float depthA = depthOf(a);
         const float depthB = depthOf(b);
         if (depthA >= 0) kept.push_back(a);
-        if ((depthA < 0 && depthB > 0) || (depthA > 0 && depthB < 0)) {
+        // Next to a corner that is nearly on the line, a corner made on it would leave a sliver, whose texture points
+        // the rasteriser would reckon from too short an edge; and what lies between the two holds no pixel's centre.
+        const bool isNearLine = std::max(depthA, depthB) < NearLine;
+        if (!isNearLine && ((depthA < 0 && depthB > 0) || (depthA > 0 && depthB < 0))) {
             const bool isForward = IsBefore(a, b);
             const Corner& from = isForward ? a : b;
             const Corner& to = isForward ? b : a;
@@ -107,6 +113,17 @@ std::uint64_t KeyOf(const DrawList& list, const DrawItem& item) {
         for (std::size_t word = PositionWords; word < WordsPerVertex; ++word) key = Mixed(key, words[word]);
     }
     return key;
+}
+
+/// How long a shape that the picture shows at `shown` may stay held back. Shapes held since one picture, as all are
+/// after a whole repaint, come due over half of `MostHeldPictures`, rather than all in one picture again and again;
+/// the place tells apart the many shapes that are alike.
+std::uint16_t HeldPicturesOf(std::uint64_t key, Vec2 shown) {
+    constexpr std::uint16_t Spread = Repainter::MostHeldPictures / 2 + 1;
+    std::array<std::uint32_t, 2> place{};
+    std::memcpy(place.data(), &shown, sizeof shown);
+    const std::uint64_t mixed = Mixed(Mixed(key, place[0]), place[1]);
+    return static_cast<std::uint16_t>(Repainter::MostHeldPictures - mixed % Spread);
 }
 
 enum class Likeness { Different, Near, Same };
@@ -222,7 +239,10 @@ void Repainter::Compare(const DrawList& list) {
         for (std::uint32_t old = found->second;; old = nextWithKey_[old]) {
             Likeness likeness = isOldMatched_[old] ? Likeness::Different
                                                    : Compared(list, items[index], last_, oldItems[old], heldDrift);
-            if (likeness == Likeness::Near && lastHeldFor_[old] >= MostHeldPictures) likeness = Likeness::Different;
+            if (likeness == Likeness::Near &&
+                lastHeldFor_[old] >= HeldPicturesOf(keys_[index], last_.VerticesOf(oldItems[old])[0].position)) {
+                likeness = Likeness::Different;
+            }
             if (likeness != Likeness::Different) {
                 isOldMatched_[old] = true;
                 matchedNew.push_back(index);

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "engine/render/Graphics.h"
 #include "engine/render/Rasteriser.h"
 #include "engine/render/Texture.h"
@@ -59,6 +61,7 @@ public:
     Repainter::Plan Paint(const DrawList& list) {
         repainter_.heldDrift = heldDrift;
         const Repainter::Plan plan = repainter_.Next(list);
+        lastPicture_ = plan.picture;
         if (plan.isWhole) {
             picture_ = Rasterise(list);
         } else {
@@ -67,12 +70,15 @@ public:
         return plan;
     }
     const Bitmap& Picture() const { return picture_; }
+    /// What the last plan's picture shows.
+    const DrawList* LastPicture() const { return lastPicture_; }
 
     float heldDrift = 0;
 
 private:
     Repainter repainter_;
     Bitmap picture_;
+    const DrawList* lastPicture_ = nullptr;
 };
 
 // ---- Small lists, in which each case shows one way for a picture to change.
@@ -158,20 +164,39 @@ TEST(Repainter, HoldsAShapeBackUntilItDriftsTooFar) {
     const Repainter::Plan moved = screen.Paint(further);
     EXPECT_FALSE(moved.regions.empty());
     EXPECT_TRUE(screen.Picture() == Rasterise(further));
+}
 
-    // One that sways to and fro within the drift still moves, a few times a second.
-    RepaintedScreen swaying;
-    swaying.heldDrift = 0.25f;
-    swaying.Paint(first);
-    DrawList near;
-    Fill(near, at(0.1f));
-    for (int picture = 1; picture <= Repainter::MostHeldPictures; ++picture) {
-        SCOPED_TRACE(picture);
-        EXPECT_TRUE(swaying.Paint(picture % 2 == 0 ? near : nearby).regions.empty());
-        EXPECT_TRUE(swaying.Picture() == Rasterise(first));
+TEST(Repainter, ShapesThatSwayWithinTheDriftStillMoveAndNotAllInOnePicture) {
+    // A dozen small shapes far apart and alike, as a field of crops is, all held since the first picture.
+    constexpr Vec2i Size{256, 192};
+    constexpr int Shapes = 12;
+    const auto swayed = [](float shift) {
+        DrawList list;
+        list.Reset(Size, Sky);
+        for (int shape = 0; shape < Shapes; ++shape) {
+            const Vec2 corner = Vec2{40.f * (shape % 6), 64.f * (shape / 6)} + Vec2{4.5f + shift, 6.25f};
+            const Box box{corner, corner + Vec2{6, 5}};
+            const Color color = Leaf;
+            const std::array<Corner, 4> square{{{box.min, {}, color},
+                                                {{box.max.x, box.min.y}, {}, color},
+                                                {box.max, {}, color},
+                                                {{box.min.x, box.max.y}, {}, color}}};
+            list.Add(nullptr, square, box);
+        }
+        return list;
+    };
+    RepaintedScreen screen;
+    screen.heldDrift = 0.25f;
+    screen.Paint(swayed(0));
+    std::vector<std::size_t> repainted;
+    for (int picture = 1; picture <= Repainter::MostHeldPictures + 1; ++picture) {
+        const DrawList list = swayed(picture % 2 == 0 ? 0.1f : 0.2f);
+        repainted.push_back(screen.Paint(list).regions.size());
+        EXPECT_TRUE(screen.Picture() == Rasterise(*screen.LastPicture()));
     }
-    EXPECT_FALSE(swaying.Paint(nearby).regions.empty());
-    EXPECT_TRUE(swaying.Picture() == Rasterise(nearby));
+    EXPECT_THAT(std::span(repainted).first(Repainter::MostHeldPictures / 2), testing::Each(0u));
+    EXPECT_EQ(std::accumulate(repainted.begin(), repainted.end(), std::size_t{0}), std::size_t{Shapes});
+    EXPECT_LT(std::ranges::max(repainted), std::size_t{Shapes / 2});
 }
 
 TEST(Repainter, CutsShapesToTheRegionsAndTakesNoMoreDrawCallsThanTheWholePicture) {
@@ -205,6 +230,50 @@ TEST(Repainter, CutsShapesToTheRegionsAndTakesNoMoreDrawCallsThanTheWholePicture
     EXPECT_GE(plan.regions.size(), 4u);
     EXPECT_LT(plan.share, 0.1);
     EXPECT_LE(plan.list->Stats().drawCalls, after.Stats().drawCalls);
+    EXPECT_LE(Compared(screen.Picture(), Rasterise(after)).most, MostCutDifference);
+}
+
+TEST(Repainter, ACutNextToACornerThatNearlyTouchesTheRegionLeavesNoSliver) {
+    // A swayed sprite, as the farm drew it, over a shape that changes colour and so marks the region from 592,256 to
+    // 640,288. One corner lies 0.07 pixels above the region's lower edge: cut there, its neighbour would be 0.14 pixels
+    // away, and the long sliver between them covers the pixel at 609,275. The page's columns of texels alternate
+    // between clear and opaque, so that the least slip of a texture point shows.
+    constexpr Vec2i Size{1280, 720};
+    Bitmap stripes({2048, 2048}, Pixel{});
+    for (int y = 0; y < stripes.Size().y; ++y) {
+        for (int x = 0; x < stripes.Size().x; x += 2) stripes.At(x, y) = Pixel{40, 120, 20, 255};
+    }
+    Texture page(std::move(stripes));
+    const std::vector<std::array<float, 4>> sprite{
+        {625.015869f, 262.509644f, 0.3878711f, 0.0004883f}, {627.986755f, 262.465912f, 0.3895334f, 0.0004883f},
+        {656.795593f, 278.543640f, 0.4055176f, 0.0189452f}, {656.895264f, 285.314697f, 0.4055176f, 0.0265203f},
+        {627.907410f, 302.629852f, 0.3891584f, 0.0454102f}, {621.041016f, 302.730896f, 0.3853163f, 0.0454102f},
+        {594.527039f, 287.933929f, 0.3706055f, 0.0284235f}, {594.421814f, 280.784241f, 0.3706055f, 0.0204249f}};
+    const auto paint = [&](DrawList& list, Color under) {
+        list.Reset(Size, Sky);
+        const Box box{{592.5f, 256.5f}, {639.5f, 287.5f}};
+        const std::array<Corner, 4> square{{{box.min, {}, under},
+                                            {{box.max.x, box.min.y}, {}, under},
+                                            {box.max, {}, under},
+                                            {{box.min.x, box.max.y}, {}, under}}};
+        list.Add(nullptr, square, box);
+        std::vector<Corner> corners;
+        Box bounds{{sprite[0][0], sprite[0][1]}, {sprite[0][0], sprite[0][1]}};
+        for (const auto& [x, y, u, v] : sprite) {
+            corners.push_back({{x, y}, {u, v}, Color::White()});
+            bounds = bounds.Joined({{x, y}, {x, y}});
+        }
+        list.Add(&page, corners, bounds);
+    };
+    DrawList before;
+    DrawList after;
+    paint(before, Rose);
+    paint(after, Leaf);
+    RepaintedScreen screen;
+    screen.Paint(before);
+    const Repainter::Plan plan = screen.Paint(after);
+    ASSERT_EQ(plan.regions.size(), 1u);
+    EXPECT_EQ(plan.regions[0], (Box{{592, 256}, {640, 288}}));
     EXPECT_LE(Compared(screen.Picture(), Rasterise(after)).most, MostCutDifference);
 }
 
