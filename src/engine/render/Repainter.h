@@ -39,9 +39,9 @@ public:
     /// pixel a picture. Held back by up to a pixel, they move in steps of about one, as sprites placed on whole pixels
     /// do, and are repainted a few times a second instead of sixty.
     static constexpr float UnseenDrift = 1;
-    /// Pictures, a quarter of a second at 60 a second: a shape that sways by less than `heldDrift` still moves. Each
+    /// Pictures, a third of a second at 60 a second: a shape that sways by less than `heldDrift` still moves. Each
     /// shape has its own limit, from half of this up, so that those held since one picture do not all come due in one.
-    static constexpr std::uint16_t MostHeldPictures = 15;
+    static constexpr std::uint16_t MostHeldPictures = 20;
 
     /// Off, every picture is painted whole.
     bool isOn = true;
