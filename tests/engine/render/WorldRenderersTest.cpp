@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -58,6 +61,52 @@ TEST_F(WorldRenderersTest, VisibilityFollowsTheCameraWithoutDrawing) {
     camera.SetPosition({50, 0});
     RunFrames(2);
     EXPECT_EQ(heard, "+-");
+}
+
+// A box is kept between calls, so each change that it is made from must have it measured again: the holder's place,
+// the object's own, and every setting of the picture that its size and its side of the pivot follow.
+TEST_F(WorldRenderersTest, AKeptBoxFollowsEveryChangeThatItIsMadeFrom) {
+    const Sprite offCentre = Sprite::FromBitmap(Bitmap({40, 20}), {}, {0.2f, 0.5f});
+    const std::vector<std::pair<const char*, std::function<void(SpriteRenderer&)>>> changes{
+        {"holder moves",
+         [](SpriteRenderer& shown) {
+             shown.Owner().Parent()->SetPosition({3, 1});
+         }},
+        {"holder turns", [](SpriteRenderer& shown) { shown.Owner().Parent()->SetLocalRotation(30); }},
+        {"holder shrinks", [](SpriteRenderer& shown) { shown.Owner().Parent()->SetLocalScale(0.5f); }},
+        {"object moves",
+         [](SpriteRenderer& shown) {
+             shown.Owner().SetLocalPosition({0, -2});
+         }},
+        {"new holder",
+         [](SpriteRenderer& shown) {
+             shown.Owner().SetParent(&Build([](Object& root) { root.SetPosition({-4, 0}); }));
+         }},
+        {"sprite", [](SpriteRenderer& shown) { shown.sprite = Sprite::Named("farm/fixed/silo"); }},
+        {"flip", [](SpriteRenderer& shown) { shown.flipX = true; }},
+        {"mode", [](SpriteRenderer& shown) { shown.mode = SpriteRenderer::Mode::Tiled; }},
+        {"size",
+         [](SpriteRenderer& shown) {
+             shown.mode = SpriteRenderer::Mode::Sliced;
+             shown.Bounds();
+             shown.size = {3, 2};
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        const auto show = [&offCentre] {
+            Object& holder = Build([](Object& root) { root.SetPosition({1, 1}); });
+            return &holder.AddChild("picture").Add<SpriteRenderer>(offCentre);
+        };
+        SpriteRenderer& kept = *show();
+        const Box before = kept.Bounds();
+        change(kept);
+        SpriteRenderer& fresh = *show();
+        change(fresh);
+        ASSERT_NE(fresh.Bounds(), before);
+        EXPECT_EQ(kept.Bounds(), fresh.Bounds());
+        EXPECT_NE(kept.Bounds(), before);
+    }
 }
 
 }  // namespace
