@@ -51,16 +51,25 @@ TEST_F(WorldRenderersTest, ParticlesComeAsAskedStayInTheWorldAndStopOnce) {
 TEST_F(WorldRenderersTest, VisibilityFollowsTheCameraWithoutDrawing) {
     Object& camera = Build([](Object& root) { root.Add<Camera>(); });
     std::string heard;
-    Build([&heard](Object& root) {
-        root.Add<SpriteRenderer>(Sprite::Named("farm/fixed/silo"));
-        auto& watcher = root.Add<VisibilityWatcher>();
-        watcher.becameVisible.Connect(nullptr, [&heard] { heard += '+'; });
-        watcher.becameInvisible.Connect(nullptr, [&heard] { heard += '-'; });
-    });
+    auto& shown = Build([&heard](Object& root) {
+                      root.Add<SpriteRenderer>(Sprite::Named("farm/fixed/silo"));
+                      auto& watcher = root.Add<VisibilityWatcher>();
+                      watcher.becameVisible.Connect(nullptr, [&heard] { heard += '+'; });
+                      watcher.becameInvisible.Connect(nullptr, [&heard] { heard += '-'; });
+                  }).Get<SpriteRenderer>();
     RunFrames(2);
     camera.SetPosition({50, 0});
     RunFrames(2);
     EXPECT_EQ(heard, "+-");
+
+    // A picture that grows into the view while neither it nor the camera moves.
+    shown.mode = SpriteRenderer::Mode::Sliced;
+    shown.size = {120, 2};
+    RunFrames();
+    EXPECT_EQ(heard, "+-+");
+    camera.SetPosition({500, 0});  // So that the end of the test, which outlives `heard`, has nothing to tell.
+    RunFrames();
+    EXPECT_EQ(heard, "+-+-");
 }
 
 // A box is kept between calls, so each change that it is made from must have it measured again: the holder's place,
