@@ -6,6 +6,7 @@
 
 #include "engine/animation/DeferredPoses.h"
 #include "engine/animation/Rig.h"
+#include "engine/base/ChangeStamp.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -226,28 +227,52 @@ void Animator::FindRenderers() {
     if (!movesMore) renderers_ = std::move(renderers);
 }
 
-bool Animator::IsOutOfView(const Camera& camera, const Box& view) const {
-    // A part whose origin is in view is posed without a look at its pictures, which is most of the cost of a look.
+bool Animator::IsOutOfView(const Camera& camera, const Box& view) {
+    // A part whose origin is in view is posed without a look at its pictures, which is most of the cost of a look. This
+    // asks for every part's place, so that a part that moves from now on takes a new stamp.
     const bool isAnyPartInView = std::ranges::any_of(bindings_, [&view](const Binding& binding) {
         const Object* part = binding.object;
         return part && view.Contains(part->Position());
     });
     if (isAnyPartInView) return false;
-    constexpr float Far = std::numeric_limits<float>::infinity();
-    Box content{{Far, Far}, {-Far, -Far}};
+    bool isChanged = false;
+    std::size_t renderers = 0;
     for (const Handle<Renderer>& handle : renderers_) {
         const Renderer* renderer = handle;
         if (!renderer) continue;
         if (!camera.Sees(renderer->Owner())) return false;
-        content = content.Joined(renderer->Bounds());
+        renderer->Bounds();  // Which measures it again, with a new stamp, if anything it is made from has changed.
+        isChanged = isChanged || renderer->BoundsStamp() > content_.stamp;
+        ++renderers;
     }
+    const std::uint64_t stamp = content_.stamp;
+    if (isChanged || renderers != content_.renderers || std::ranges::any_of(bindings_, [stamp](const Binding& binding) {
+            return binding.object && binding.object->PlaceStamp() > stamp;
+        }))
+        MeasureContent();
+
+    const Box& content = content_.box;
     if (content.min.x > content.max.x || content.Overlaps(view)) return false;
     const float gap = std::max({view.min.x - content.max.x, content.min.x - view.max.x, view.min.y - content.max.y,
                                 content.min.y - view.max.y});
-    return std::ranges::all_of(bindings_, [&content, gap](const Binding& binding) {
-        const Object* part = binding.object;
-        return !part || binding.Reach(*part, content) < gap;
-    });
+    return content_.reach < gap;
+}
+
+void Animator::MeasureContent() {
+    constexpr float Far = std::numeric_limits<float>::infinity();
+    Box content{{Far, Far}, {-Far, -Far}};
+    std::size_t renderers = 0;
+    for (const Handle<Renderer>& handle : renderers_) {
+        if (const Renderer* renderer = handle) {
+            content = content.Joined(renderer->Bounds());
+            ++renderers;
+        }
+    }
+    float reach = 0;
+    for (const Binding& binding : bindings_) {
+        if (const Object* part = binding.object) reach = std::max(reach, binding.Reach(*part, content));
+    }
+    content_ = {content, reach, ChangeStamp::Last(), renderers};
 }
 
 void Animator::Pose() {

@@ -86,7 +86,9 @@ private:
     /// Finds what the parts carry that the view decides on; `renderers_` stays empty when that is not all that their
     /// pose shows or moves.
     void FindRenderers();
-    bool IsOutOfView(const Camera& camera, const Box& view) const;
+    bool IsOutOfView(const Camera& camera, const Box& view);
+    /// Fills `content_` afresh.
+    void MeasureContent();
     void Pose();
 
     void FirstFrame() override;
@@ -106,5 +108,13 @@ private:
     std::vector<Binding> bindings_;
     /// What the parts carry, when the main camera's view alone decides whether their pose is seen.
     std::vector<Handle<Renderer>> renderers_;
+    /// What the renderers cover and how far a pose may move any point of it, kept from frame to frame while no part has
+    /// moved and no renderer's box has been measured again.
+    struct {
+        Box box;
+        float reach = 0;
+        std::uint64_t stamp = 0;    // `ChangeStamp::Last()` when it was measured.
+        std::size_t renderers = 0;  // How many of them were left then.
+    } content_;
     std::vector<std::pair<const AnimationClip*, std::unique_ptr<StateBehaviour>>> behaviours_;
 };

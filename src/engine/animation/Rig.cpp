@@ -64,7 +64,7 @@ Affine Rig::ArtToWorld() const {
     return Owner().ToWorld() * Affine::From({}, 0, Vec2{flipX ? -1 : 1, 1} / ArtUnitsPerWorldUnit);
 }
 
-Box Rig::Bounds() const { return ArtToWorld().Bounds(reach_); }
+Box Rig::MeasureBounds() const { return ArtToWorld().Bounds(reach_); }
 
 void Rig::Draw(Painter& painter) {
     const Affine toWorld = ArtToWorld();

@@ -1,6 +1,8 @@
 /// A cut-out figure from assets/rigs, drawn as one thing. It is posed only when it is drawn.
 #pragma once
 
+#include <utility>
+
 #include "engine/animation/ClipPlayer.h"
 #include "engine/base/Color.h"
 #include "engine/render/Renderer.h"
@@ -23,12 +25,14 @@ public:
     void SetSpeed(float speed) { player_.SetSpeed(speed); }
     ClipPlayer& Player() { return player_; }
 
-    Box Bounds() const override;
     void Draw(Painter& painter) override;
 
 private:
+    Box MeasureBounds() const override;
+    bool IsLookChanged() const override { return std::exchange(measuredFlipX_, flipX) != flipX; }
     Affine ArtToWorld() const;
 
     ClipPlayer player_;
     Box reach_;  // What any clip can cover, in art units.
+    mutable bool measuredFlipX_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "engine/base/ChangeStamp.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
@@ -9,6 +10,19 @@
 
 // Renderer's two calls live here because they are the other half of the registry.
 void Renderer::Enabled() { Graphics::Get().Register(*this); }
+
+// The look is asked after every time, so that it remembers the settings whatever the place says. No object's place
+// stamp is 0, so the first call measures.
+Box Renderer::Bounds() const {
+    const bool isLookChanged = IsLookChanged();
+    const std::uint64_t place = Owner().PlaceStamp();
+    if (isLookChanged || place != keptPlace_) {
+        keptBounds_ = MeasureBounds();
+        keptPlace_ = place;
+        boundsStamp_ = ChangeStamp::Next();
+    }
+    return keptBounds_;
+}
 
 void Renderer::Disabled() { Graphics::Get().Unregister(*this); }
 

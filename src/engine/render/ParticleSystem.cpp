@@ -95,7 +95,7 @@ void ParticleSystem::RunEmission(float seconds) {
     isBurstDue_ = isEmitting_ = settings.looping;
 }
 
-Box ParticleSystem::Bounds() const {
+Box ParticleSystem::MeasureBounds() const {
     Box bounds = Box::Around(Owner().Position(), {});
     for (const Particle& particle : particles_) {
         const float diagonal = particle.size * FactorOf(particle, settings.sizeOverLife) * std::numbers::sqrt2_v<float>;

@@ -81,10 +81,10 @@ public:
     bool IsPlaying() const { return isPlaying_; }
     std::vector<Particle>& Particles() { return particles_; }
 
-    Box Bounds() const override;
     void Draw(Painter& painter) override;
 
 private:
+    Box MeasureBounds() const override;
     void Enabled() override;
     void Disabled() override;
     void Update() override;

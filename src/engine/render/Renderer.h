@@ -28,8 +28,11 @@ public:
 
     DrawOrder Order() const { return {sortingLayer, sortingOrder, -Owner().depth}; }
 
-    /// A box in the world that holds all that `Draw` paints.
-    virtual Box Bounds() const = 0;
+    /// A box in the world that holds all that `Draw` paints. It is kept, and measured again only once the object's
+    /// place or what `IsLookChanged` watches has changed.
+    Box Bounds() const;
+    /// A `ChangeStamp` that moves on whenever `Bounds()` is measured again. Call `Bounds()` first.
+    std::uint64_t BoundsStamp() const { return boundsStamp_; }
     virtual void Draw(Painter& painter) = 0;
 
 protected:
@@ -37,8 +40,19 @@ protected:
     void Enabled() override;
     void Disabled() override;
 
+    /// What `Bounds` gives, worked out afresh.
+    virtual Box MeasureBounds() const = 0;
+    /// Whether a setting of the renderer's own that `MeasureBounds` reads may have changed since the last call, which
+    /// it remembers. It is called with every call of `Bounds`. A renderer whose box follows anything but its settings
+    /// and its object's place, as the particles of a system do, answers always yes.
+    virtual bool IsLookChanged() const { return true; }
+
 private:
     friend class Graphics;
+
+    mutable Box keptBounds_;
+    mutable std::uint64_t keptPlace_ = 0;    // The place stamp of the object when `keptBounds_` was measured.
+    mutable std::uint64_t boundsStamp_ = 0;  // 0 until it is first measured.
 
     std::size_t slot_ = 0;
     std::uint64_t serial_ = 0;  // Breaks ties in the order: the first to have been enabled is behind.

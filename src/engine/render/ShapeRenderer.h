@@ -20,10 +20,10 @@ public:
                    float feather = CrispFeather);
     void Clear() { corners_.clear(); }
 
-    Box Bounds() const override { return Owner().ToWorld().Bounds(bounds_); }
     void Draw(Painter& painter) override { painter.FillTriangles(corners_, Owner().ToWorld(), color); }
 
 private:
+    Box MeasureBounds() const override { return Owner().ToWorld().Bounds(bounds_); }
     struct Pen;
 
     void AddTriangle(const Corner& a, const Corner& b, const Corner& c);

@@ -24,7 +24,14 @@ Affine SpriteRenderer::ArtToWorld() const {
     return {(flipX ? -place.x : place.x) / ArtUnitsPerWorldUnit, place.y / ArtUnitsPerWorldUnit, place.origin};
 }
 
-Box SpriteRenderer::Bounds() const { return ArtToWorld().Bounds(Frame()); }
+Box SpriteRenderer::MeasureBounds() const { return ArtToWorld().Bounds(Frame()); }
+
+bool SpriteRenderer::IsLookChanged() const {
+    const Look& look = measuredLook_;
+    if (sprite == look.sprite && flipX == look.flipX && mode == look.mode && size == look.size) return false;
+    measuredLook_ = {sprite, flipX, mode, size};
+    return true;
+}
 
 void SpriteRenderer::Draw(Painter& painter) {
     if (mode == Mode::Sliced) {

@@ -34,11 +34,22 @@ public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(Sprite picture, int order = 0) : sprite(std::move(picture)) { sortingOrder = order; }
 
-    Box Bounds() const override;
     void Draw(Painter& painter) override;
 
 private:
+    /// The settings that the box is made from, besides the object's place.
+    struct Look {
+        Sprite sprite;
+        bool flipX = false;
+        Mode mode = Mode::Simple;
+        Vec2 size;
+    };
+
+    Box MeasureBounds() const override;
+    bool IsLookChanged() const override;
     /// What the picture covers, in art units.
     Box Frame() const;
     Affine ArtToWorld() const;
+
+    mutable Look measuredLook_;
 };

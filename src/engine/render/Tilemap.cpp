@@ -41,7 +41,7 @@ const Grid& Tilemap::FindGrid() const {
     return *grid;
 }
 
-Box Tilemap::Bounds() const {
+Box Tilemap::MeasureBounds() const {
     const Grid& grid = FindGrid();
     const Box corners = Affine{grid.CellToLocal({1, 0}), grid.CellToLocal({0, 1}), {}}.Bounds(cells_);
     return grid.Owner().ToWorld().Bounds({corners.min + reach_.min, corners.max + reach_.max});

@@ -31,10 +31,10 @@ public:
     void FillTiles(const CellArea& area, const Tile& tile);
     void Clear() { tiles_.clear(); }
 
-    Box Bounds() const override;
     void Draw(Painter& painter) override;
 
 private:
+    Box MeasureBounds() const override;
     struct BackToFront {
         bool operator()(Vec2i a, Vec2i b) const { return a.y != b.y ? a.y > b.y : a.x > b.x; }
     };

@@ -145,9 +145,11 @@ void Object::SetPosition(Vec2 position) {
     SetLocalPosition(parent_ ? parent_->ToWorld().Inverse().Point(position) : position);
 }
 
-// An object already marked has not had its place asked for since, so no answer kept since then depends on it.
+// An object already marked has not had its place asked for since, so no answer kept since then depends on it, and its
+// stamp is already later than any such answer.
 void Object::MarkMoved() {
     if (std::exchange(isMoved_, true)) return;
+    placeStamp_ = ChangeStamp::Next();
     NoteChange();
     for (const auto& child : children_) child->MarkMoved();
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/ChangeStamp.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
@@ -134,6 +135,9 @@ public:
         if (isMoved_) RefreshPlace();
         return toWorld_;
     }
+    /// A `ChangeStamp` that moves on whenever the place in the world may have changed since it was last asked for: by
+    /// the object's own place, its parent's, or a new parent.
+    std::uint64_t PlaceStamp() const { return placeStamp_; }
 
 private:
     friend class Template;
@@ -160,6 +164,7 @@ private:
     float rotation_ = 0;
     mutable Affine toWorld_;
     mutable bool isMoved_ = true;  // When set, it is set on every descendant too.
+    std::uint64_t placeStamp_ = ChangeStamp::Next();
     bool isActive_ = true;
     bool isDormant_ = false;
     bool isDoomed_ = false;

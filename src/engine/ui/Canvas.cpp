@@ -107,7 +107,7 @@ void Canvas::FollowView() {
 
 Object* Canvas::HitTest(Vec2 position) const { return HitTree(Owner(), rect_, {}, position); }
 
-Box Canvas::Bounds() const { return space_ == Space::Screen ? rect_->WorldBox() : TreeBounds(Owner(), rect_); }
+Box Canvas::MeasureBounds() const { return space_ == Space::Screen ? rect_->WorldBox() : TreeBounds(Owner(), rect_); }
 
 void Canvas::Draw(Painter& painter) { PaintTree(painter, Owner(), rect_, {}); }
 

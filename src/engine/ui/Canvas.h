@@ -46,10 +46,10 @@ public:
     /// The object of the front-most widget that stops a pointer at this point of the world.
     Object* HitTest(Vec2 position) const;
 
-    Box Bounds() const override;
     void Draw(Painter& painter) override;
 
 private:
+    Box MeasureBounds() const override;
     void Attached() override;
     void Created() override;
     void Destroyed() override;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiRect.h"
@@ -71,6 +73,46 @@ TEST_F(AnimatorTest, ASwayJustOutOfViewIsPosedWhileItsTurnCouldBringItIn) {
     RunSeconds(1);
     EXPECT_NE(near.LocalRotation(), 0);
     EXPECT_EQ(far.LocalRotation(), 0);
+}
+
+// What an animator out of view covers is kept from frame to frame; whatever brings a picture into view without its
+// part's origin must have it posed in that very frame: a picture that grows, as a crop's does, a holder that walks or
+// is carried, and a picture that slides within its part.
+TEST_F(AnimatorTest, ASwayOutOfViewIsPosedInTheFrameThatAChangeOfItsPictureOrOfAPlaceBringsIntoView) {
+    const Camera& camera = Build([](Object& root) { root.Add<Camera>(); }).Get<Camera>();
+    RunFrames();
+    const Box view = camera.View();
+    const Box picture =
+        Build([](Object& root) { root.Add<SpriteRenderer>(Sprite::Named(Picture)); }).Get<SpriteRenderer>().Bounds();
+    const std::vector<std::pair<const char*, std::function<void(Object&)>>> changes{
+        {"grows",
+         [](Object& sway) {
+             auto& shown = sway.FindChild("picture")->Get<SpriteRenderer>();
+             shown.mode = SpriteRenderer::Mode::Sliced;
+             shown.size = shown.sprite.Size() * (3 / ArtUnitsPerWorldUnit);
+         }},
+        {"holder walks",
+         [](Object& sway) {
+             sway.Parent()->SetLocalPosition(sway.Parent()->LocalPosition() - Vec2{1.5f, 0});
+         }},
+        {"slides",
+         [](Object& sway) {
+             sway.FindChild("picture")->SetLocalPosition({-1.5f, 0});
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        // Its picture's left edge a unit to the right of the view, further than a turn can take it.
+        Object& sway = BuildSwaying({view.max.x + 1 - picture.min.x, 0});
+        RunSeconds(1);
+        ASSERT_EQ(sway.LocalRotation(), 0);
+        change(sway);
+        ASSERT_FALSE(view.Contains(sway.Position()));
+        RunFrames();
+        EXPECT_NE(sway.LocalRotation(), 0);
+        sway.Parent()->Destroy();
+        RunFrames();
+    }
 }
 
 // The two halves of a split move apart by 60 units between 1.4 and 1.9 seconds, turning by 50 degrees, and shrink to

@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -48,16 +51,71 @@ TEST_F(WorldRenderersTest, ParticlesComeAsAskedStayInTheWorldAndStopOnce) {
 TEST_F(WorldRenderersTest, VisibilityFollowsTheCameraWithoutDrawing) {
     Object& camera = Build([](Object& root) { root.Add<Camera>(); });
     std::string heard;
-    Build([&heard](Object& root) {
-        root.Add<SpriteRenderer>(Sprite::Named("farm/fixed/silo"));
-        auto& watcher = root.Add<VisibilityWatcher>();
-        watcher.becameVisible.Connect(nullptr, [&heard] { heard += '+'; });
-        watcher.becameInvisible.Connect(nullptr, [&heard] { heard += '-'; });
-    });
+    auto& shown = Build([&heard](Object& root) {
+                      root.Add<SpriteRenderer>(Sprite::Named("farm/fixed/silo"));
+                      auto& watcher = root.Add<VisibilityWatcher>();
+                      watcher.becameVisible.Connect(nullptr, [&heard] { heard += '+'; });
+                      watcher.becameInvisible.Connect(nullptr, [&heard] { heard += '-'; });
+                  }).Get<SpriteRenderer>();
     RunFrames(2);
     camera.SetPosition({50, 0});
     RunFrames(2);
     EXPECT_EQ(heard, "+-");
+
+    // A picture that grows into the view while neither it nor the camera moves.
+    shown.mode = SpriteRenderer::Mode::Sliced;
+    shown.size = {120, 2};
+    RunFrames();
+    EXPECT_EQ(heard, "+-+");
+    camera.SetPosition({500, 0});  // So that the end of the test, which outlives `heard`, has nothing to tell.
+    RunFrames();
+    EXPECT_EQ(heard, "+-+-");
+}
+
+// A box is kept between calls, so each change that it is made from must have it measured again: the holder's place,
+// the object's own, and every setting of the picture that its size and its side of the pivot follow.
+TEST_F(WorldRenderersTest, AKeptBoxFollowsEveryChangeThatItIsMadeFrom) {
+    const Sprite offCentre = Sprite::FromBitmap(Bitmap({40, 20}), {}, {0.2f, 0.5f});
+    const std::vector<std::pair<const char*, std::function<void(SpriteRenderer&)>>> changes{
+        {"holder moves",
+         [](SpriteRenderer& shown) {
+             shown.Owner().Parent()->SetPosition({3, 1});
+         }},
+        {"holder turns", [](SpriteRenderer& shown) { shown.Owner().Parent()->SetLocalRotation(30); }},
+        {"holder shrinks", [](SpriteRenderer& shown) { shown.Owner().Parent()->SetLocalScale(0.5f); }},
+        {"object moves",
+         [](SpriteRenderer& shown) {
+             shown.Owner().SetLocalPosition({0, -2});
+         }},
+        {"new holder",
+         [](SpriteRenderer& shown) {
+             shown.Owner().SetParent(&Build([](Object& root) { root.SetPosition({-4, 0}); }));
+         }},
+        {"sprite", [](SpriteRenderer& shown) { shown.sprite = Sprite::Named("farm/fixed/silo"); }},
+        {"flip", [](SpriteRenderer& shown) { shown.flipX = true; }},
+        {"mode", [](SpriteRenderer& shown) { shown.mode = SpriteRenderer::Mode::Tiled; }},
+        {"size",
+         [](SpriteRenderer& shown) {
+             shown.mode = SpriteRenderer::Mode::Sliced;
+             shown.Bounds();
+             shown.size = {3, 2};
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        const auto show = [&offCentre] {
+            Object& holder = Build([](Object& root) { root.SetPosition({1, 1}); });
+            return &holder.AddChild("picture").Add<SpriteRenderer>(offCentre);
+        };
+        SpriteRenderer& kept = *show();
+        const Box before = kept.Bounds();
+        change(kept);
+        SpriteRenderer& fresh = *show();
+        change(fresh);
+        ASSERT_NE(fresh.Bounds(), before);
+        EXPECT_EQ(kept.Bounds(), fresh.Bounds());
+        EXPECT_NE(kept.Bounds(), before);
+    }
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ void WorldText::SetStyle(const TextStyle& style) {
     layout_.reset();
 }
 
-Box WorldText::Bounds() const { return ArtToWorld().Bounds(Layout().bounds.Grown(Vec2{style_.outline})); }
+Box WorldText::MeasureBounds() const { return ArtToWorld().Bounds(Layout().bounds.Grown(Vec2{style_.outline})); }
 
 void WorldText::Draw(Painter& painter) { brush_.Paint(painter, Layout(), style_, ArtToWorld(), color); }
 

@@ -21,10 +21,10 @@ public:
     const TextStyle& Style() const { return style_; }
     void SetStyle(const TextStyle& style);
 
-    Box Bounds() const override;
     void Draw(Painter& painter) override;
 
 private:
+    Box MeasureBounds() const override;
     const TextLayout& Layout() const;
     Affine ArtToWorld() const;
 
