@@ -246,10 +246,9 @@ bool Animator::IsOutOfView(const Camera& camera, const Box& view) {
         ++renderers;
     }
     const std::uint64_t stamp = content_.stamp;
-    if (isChanged || renderers != content_.renderers || std::ranges::any_of(bindings_, [stamp](const Binding& binding) {
-            return binding.object && binding.object->PlaceStamp() > stamp;
-        }))
-        MeasureContent();
+    const bool isAnyPartMoved = std::ranges::any_of(
+        bindings_, [stamp](const Binding& binding) { return binding.object && binding.object->PlaceStamp() > stamp; });
+    if (isChanged || renderers != content_.renderers || isAnyPartMoved) MeasureContent();
 
     const Box& content = content_.box;
     if (content.min.x > content.max.x || content.Overlaps(view)) return false;
