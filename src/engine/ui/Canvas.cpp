@@ -86,9 +86,18 @@ Canvas::Canvas(Space space, int order) : space_(space) {
 
 const std::vector<Canvas*>& Canvas::All() { return createdCanvases; }
 
+void CanvasScaler::Attached() {
+    if (Canvas* canvas = Owner().Find<Canvas>()) canvas->isScalerSought_ = false;
+}
+
 float Canvas::ScaleFactor() const {
     if (space_ == Space::World) return Length((UiRect::WorldToScreen() * Owner().ToWorld()).x);
-    const CanvasScaler* scaler = Owner().Find<CanvasScaler>();
+    if (!isScalerSought_ || (hadScaler_ && !scaler_)) {
+        scaler_ = Owner().Find<CanvasScaler>();
+        isScalerSought_ = true;
+        hadScaler_ = scaler_ != nullptr;
+    }
+    const CanvasScaler* scaler = scaler_;
     return (scaler ? scaler->rule : CanvasScaler::Rule{}).ScaleFactor(Screen::Size());
 }
 

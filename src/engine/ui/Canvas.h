@@ -20,6 +20,9 @@ public:
     };
 
     Rule rule;
+
+private:
+    void Attached() override;
 };
 
 class Canvas : public Renderer {
@@ -49,6 +52,8 @@ public:
     void Draw(Painter& painter) override;
 
 private:
+    friend class CanvasScaler;
+
     Box MeasureBounds() const override;
     void Attached() override;
     void Created() override;
@@ -56,4 +61,8 @@ private:
 
     Space space_;
     Handle<UiRect> rect_;
+    // The scaler is looked for on the first call and again once the one found is gone; one added later says so itself.
+    mutable Handle<const CanvasScaler> scaler_;
+    mutable bool isScalerSought_ = false;
+    mutable bool hadScaler_ = false;
 };

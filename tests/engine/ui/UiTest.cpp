@@ -74,6 +74,26 @@ TEST_F(UiTest, RectanglesFollowTheScreenAndTheCameraAtOnce) {
     EXPECT_TRUE(IsAt(corner, {{1605, 675}, {1645, 695}}));
 }
 
+TEST_F(UiTest, ACanvasTakesTheScaleOfTheScalerThatItHasNow) {
+    Canvas& canvas = root.Get<Canvas>();
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 1);  // The defaults, at 1280 by 720.
+
+    CanvasScaler& first = root.Add<CanvasScaler>();
+    first.rule.reference = {640, 360};
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 2);
+    first.rule.reference = {320, 180};
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 4);
+
+    root.Add<CanvasScaler>().rule.reference = {2560, 1440};
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 4);  // The first still counts.
+    first.Remove();
+    RunFrames();
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 0.5f);
+    root.Get<CanvasScaler>().Remove();
+    RunFrames();
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 1);
+}
+
 TEST_F(UiTest, ARectangleMovedInTheWorldOrToAnotherParentStaysConsistent) {
     UiRect& hand = UiRect::Of(root.AddChild("Hand")).Place(Anchor::BottomLeft, {}, {20, 20});
     camera.Owner().SetPosition({7, 7});
