@@ -2,6 +2,7 @@
 /// being drawn.
 #pragma once
 
+#include "engine/base/Service.h"
 #include "engine/render/Renderer.h"
 
 class VisibilityWatcher : public Component {
@@ -11,12 +12,20 @@ public:
 
     bool IsVisible() const { return isVisible_; }
 
+    /// The engine calls this once the animators are posed, so that every watcher sees the camera and the objects
+    /// where the frame leaves them, and the view is worked out once for all.
+    static void LookAll();
+
 private:
-    void Enabled() override { renderer_ = Owner().Find<Renderer>(); }
-    void Disabled() override { SetVisible(false); }
-    void AfterFrame() override;
+    void Enabled() override;
+    void Disabled() override;
     void SetVisible(bool isVisible);
 
     Handle<Renderer> renderer_;
     bool isVisible_ = false;
+};
+
+/// The watchers that are switched on, in the order in which they were.
+struct VisibilityWatchers : Service<VisibilityWatchers> {
+    std::vector<Handle<VisibilityWatcher>> live;
 };

@@ -11,6 +11,7 @@
 #include "engine/input/WorldPointer.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/VisibilityWatcher.h"
 #include "engine/render/text/GlyphCache.h"
 #include "engine/scene/World.h"
 #include "engine/store/Prefs.h"
@@ -38,6 +39,7 @@ struct Engine::Parts {
     Scheduler scheduler;
     Tweens tweens;
     DeferredPoses deferredPoses;
+    VisibilityWatchers visibilityWatchers;
     Physics physics;
     WorldPointer worldPointer;
     Graphics graphics;
@@ -71,6 +73,7 @@ void Engine::RunFrame(double realSeconds) {
     parts.world.RunAfterFrames();
     // The camera and the objects stand where the frame leaves them.
     Animator::PoseThoseInView();
+    VisibilityWatcher::LookAll();
 
     Ui::Refresh();
     parts.graphics.Present();

@@ -72,6 +72,46 @@ TEST_F(WorldRenderersTest, VisibilityFollowsTheCameraWithoutDrawing) {
     EXPECT_EQ(heard, "+-+-");
 }
 
+// Whatever the order of the frame's calls, a watcher tells of the view that the frame is drawn with.
+TEST_F(WorldRenderersTest, VisibilityIsToldInTheFrameThatTheCameraMovesLast) {
+    struct Mover : Component {
+        Vec2 to;
+        void AfterFrame() override { Owner().SetPosition(to); }
+    };
+    std::string heard;
+    const auto watch = [this, &heard](char name) {
+        return &Build([&heard, name](Object& root) {
+                    root.Add<SpriteRenderer>(Sprite::Named("farm/fixed/silo"));
+                    auto& watcher = root.Add<VisibilityWatcher>();
+                    watcher.becameVisible.Connect(nullptr, [&heard, name] { heard += name; });
+                    watcher.becameInvisible.Connect(nullptr, [&heard, name] {
+                        heard += '-';
+                        heard += name;
+                    });
+                }).Get<VisibilityWatcher>();
+    };
+    VisibilityWatcher* first = watch('a');
+    Mover& mover = Build([](Object& root) { root.Add<Camera>(); }).Add<Mover>();
+    RunFrames();
+    EXPECT_EQ(heard, "a");
+
+    mover.to = {50, 0};
+    RunFrames();
+    EXPECT_EQ(heard, "a-a");
+    first->SetEnabled(false);
+    VisibilityWatcher* second = watch('b');
+    mover.to = {};
+    RunFrames();
+    EXPECT_EQ(heard, "a-ab");
+    first->SetEnabled(true);
+    second->Owner().Destroy();
+    RunFrames();
+    EXPECT_EQ(heard, "a-aba-b");  // The destroyed one says that it has gone.
+    mover.to = {500, 0};
+    RunFrames();
+    EXPECT_EQ(heard, "a-aba-b-a");
+}
+
 // A box is kept between calls, so each change that it is made from must have it measured again: the holder's place,
 // the object's own, and every setting of the picture that its size and its side of the pivot follow.
 TEST_F(WorldRenderersTest, AKeptBoxFollowsEveryChangeThatItIsMadeFrom) {
