@@ -11,7 +11,9 @@ Database::Database(std::string path, Access access) : path_(std::move(path)), co
                                     : Files::UrlOf(path_) + (access == Access::ReadFrozen ? "?immutable=1" : "");
     const int mode = SQLITE_OPEN_READWRITE | (mayCreate ? SQLITE_OPEN_CREATE : 0);
     sqlite3* connection = nullptr;
-    const int status = sqlite3_open_v2(address.c_str(), &connection, mode | SQLITE_OPEN_URI, nullptr);
+    // A connection is only ever used by the thread that opened it, so it needs no lock of its own.
+    const int status =
+        sqlite3_open_v2(address.c_str(), &connection, mode | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     connection_.reset(connection);
     Check(status);
     if (!mayCreate) sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -20,6 +22,8 @@ Database::Database(std::string path, Access access) : path_(std::move(path)), co
 void Database::Execute(const char* sql) const {
     Check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
 }
+
+int Database::ChangedRows() const { return sqlite3_changes(connection_.get()); }
 
 std::string Database::Image() const {
     sqlite3_int64 size = 0;

@@ -49,6 +49,8 @@ public:
     Database(std::string path, Access access);
 
     void Execute(const char* sql) const;
+    /// How many rows the last statement that ran to its end inserted, changed or deleted.
+    int ChangedRows() const;
     /// The bytes of a file that holds the whole database.
     std::string Image() const;
 

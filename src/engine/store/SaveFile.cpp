@@ -97,10 +97,15 @@ void DropIndexThatCannotBeWritten(const std::string& database) {
 struct SaveFile::Writer {
     explicit Writer(const std::string& path) : database(path, Database::Access::Write) {}
 
+    /// Over the old value in place, which is the cheapest write; a key that has no row yet gets one.
+    void Put(const std::string& key, const PrefValue& value) {
+        change.Run(key, &value);
+        if (database.ChangedRows() == 0) add.Run(key, &value);
+    }
+
     Database database;
-    Database::Statement put{
-        Prepared(database),
-        "INSERT INTO prefs(key, value) VALUES(?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value"};
+    Database::Statement change{Prepared(database), "UPDATE prefs SET value = ?2 WHERE key = ?1"};
+    Database::Statement add{database, "INSERT INTO prefs(key, value) VALUES(?, ?)"};
     Database::Statement erase{database, "DELETE FROM prefs WHERE key = ?"};
 };
 
@@ -243,7 +248,7 @@ void SaveFile::Write(const PrefEntries& entries, const PrefKeys& changed) {
     writer->database.Execute("BEGIN IMMEDIATE");
     for (const std::string& key : changed) {
         if (const auto entry = entries.find(key); entry != entries.end()) {
-            writer->put.Run(key, &entry->second);
+            writer->Put(key, entry->second);
         } else {
             writer->erase.Run(key);
         }

@@ -91,6 +91,30 @@ TEST_F(SaveFileTest, ASaveThatHoldsNoTableOfOursIsDamaged) {
     }
 }
 
+// A changed value goes over the old one, a new key gets a row and a deleted one loses its row, whether or not the
+// table holds its keys unique, as one made by hand may not.
+TEST_F(SaveFileTest, AWriteChangesAddsAndDeletesRowsInAnyTableOfOurs) {
+    const std::string whole = Files::Read(save);
+    for (const bool isKeyUnique : {true, false}) {
+        Files::Write(save, whole);
+        if (!isKeyUnique) {
+            Database(save, Database::Access::Write)
+                .Execute(
+                    "CREATE TABLE loose(key, value); INSERT INTO loose SELECT key, value FROM prefs; "
+                    "DROP TABLE prefs; ALTER TABLE loose RENAME TO prefs");
+        }
+        PrefEntries entries = SaveFile(folder.path).Load().entries;
+        ASSERT_EQ(entries, farm) << isKeyUnique;
+        entries["Coin"] = std::int64_t{7};
+        entries["Name"] = std::string("Clover");
+        entries.erase("LevelGame");
+        Store(entries, {"Coin", "Name", "LevelGame"});
+        const SaveFile::Contents contents = SaveFile(folder.path).Load();
+        EXPECT_FALSE(contents.wasDamaged) << isKeyUnique;
+        EXPECT_EQ(contents.entries, entries) << isKeyUnique;
+    }
+}
+
 TEST_F(SaveFileTest, AMissingSaveComesBackFromItsCopy) {
     Files::Delete(save);
     ExpectTheFarmBack("missing");
