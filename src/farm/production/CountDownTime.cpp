@@ -34,13 +34,18 @@ void CountDownTime::Clear() {
 
 void CountDownTime::PostProgress() const { PostEvent(EventID::OnUpdateProgress, MessagerCountDown{keyId, timeLife()}); }
 
-int CountDownTime::timeLife() const { return Prefs::GetInt("time" + keyId); }
+const CountDownTime::Keys& CountDownTime::KeysNow() const {
+    if (keys_.time.empty() || keys_.id != keyId) keys_ = {keyId, "time" + keyId, "timeisComplete" + keyId};
+    return keys_;
+}
 
-void CountDownTime::SetTimeLife(int seconds) { Prefs::SetInt("time" + keyId, seconds); }
+int CountDownTime::timeLife() const { return Prefs::GetInt(KeysNow().time); }
 
-bool CountDownTime::isComplete() const { return Prefs::GetInt("timeisComplete" + keyId) == 1; }
+void CountDownTime::SetTimeLife(int seconds) { Prefs::SetInt(KeysNow().time, seconds); }
 
-void CountDownTime::SetIsComplete(bool value) { Prefs::SetInt("timeisComplete" + keyId, value ? 1 : 0); }
+bool CountDownTime::isComplete() const { return Prefs::GetInt(KeysNow().isComplete) == 1; }
+
+void CountDownTime::SetIsComplete(bool value) { Prefs::SetInt(KeysNow().isComplete, value ? 1 : 0); }
 
 Routine CountDownTime::Run() {
     while (true) {

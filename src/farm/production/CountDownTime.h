@@ -40,8 +40,17 @@ public:
     void SetIsComplete(bool value);
 
 private:
+    /// The names of the entries, made again only once `keyId` has changed: they are read several times a second.
+    struct Keys {
+        std::string id;
+        std::string time;
+        std::string isComplete;
+    };
+
+    const Keys& KeysNow() const;
     Routine Run();
     void Step();
 
     Handle<Task> routine_;
+    mutable Keys keys_;
 };

@@ -53,6 +53,20 @@ TEST_F(CountDownTimeTest, FinishesAtOnceAfterALongerAbsence) {
     EXPECT_EQ(steps, (Steps{-70}));
 }
 
+TEST_F(CountDownTimeTest, ANewKeyTakesTheEntriesOfThatKey) {
+    countDown.Init("7Egg", 3);
+    Prefs::SetInt("time8Milk", 50);
+    countDown.SetKey("8Milk");
+    RunSeconds(1.5);
+    countDown.keyId = "9Wool";
+    countDown.SetIsComplete(true);
+    EXPECT_EQ(steps, (Steps{3, 49}));
+    EXPECT_EQ(Prefs::GetInt("time7Egg"), 3);
+    EXPECT_EQ(Prefs::GetInt("time8Milk"), 49);
+    EXPECT_EQ(Prefs::GetInt("timeisComplete9Wool"), 1);
+    EXPECT_EQ(Prefs::GetInt("timeisComplete8Milk"), 0);
+}
+
 TEST_F(CountDownTimeTest, SpeedUpIsTheLastStep) {
     countDown.Init("7Egg", 10);
     countDown.SpeedUp();
