@@ -228,9 +228,15 @@ void Animator::FindRenderers() {
 }
 
 bool Animator::IsOutOfView(const Camera& camera, const Box& view) {
-    // A part whose origin is in view is posed without a look at its pictures, which is most of the cost of a look. This
-    // asks for every part's place, so that a part that moves from now on takes a new stamp.
-    const bool isAnyPartInView = std::ranges::any_of(bindings_, [&view](const Binding& binding) {
+    const std::uint64_t stamp = content_.stamp;
+    const bool isAnyPartMoved = std::ranges::any_of(
+        bindings_, [stamp](const Binding& binding) { return binding.object && binding.object->PlaceStamp() > stamp; });
+    // What was out of this view is out of it still while no part has moved and no picture has changed. Each part's
+    // place was asked for when the content was measured, so a part that moves since takes a new stamp.
+    const bool wasOutOfThisView = !isAnyPartMoved && content_.outOf && *content_.outOf == view;
+    content_.outOf.reset();
+    // A part whose origin is in view is posed without a look at its pictures, which is most of the cost of a look.
+    const bool isAnyPartInView = !wasOutOfThisView && std::ranges::any_of(bindings_, [&view](const Binding& binding) {
         const Object* part = binding.object;
         return part && view.Contains(part->Position());
     });
@@ -245,16 +251,20 @@ bool Animator::IsOutOfView(const Camera& camera, const Box& view) {
         isChanged = isChanged || renderer->BoundsStamp() > content_.stamp;
         ++renderers;
     }
-    const std::uint64_t stamp = content_.stamp;
-    const bool isAnyPartMoved = std::ranges::any_of(
-        bindings_, [stamp](const Binding& binding) { return binding.object && binding.object->PlaceStamp() > stamp; });
-    if (isChanged || renderers != content_.renderers || isAnyPartMoved) MeasureContent();
+    if (isChanged || renderers != content_.renderers || isAnyPartMoved) {
+        MeasureContent();
+    } else if (wasOutOfThisView) {
+        content_.outOf = view;
+        return true;
+    }
 
     const Box& content = content_.box;
     if (content.min.x > content.max.x || content.Overlaps(view)) return false;
     const float gap = std::max({view.min.x - content.max.x, content.min.x - view.max.x, view.min.y - content.max.y,
                                 content.min.y - view.max.y});
-    return content_.reach < gap;
+    if (content_.reach >= gap) return false;
+    content_.outOf = view;
+    return true;
 }
 
 void Animator::MeasureContent() {
@@ -271,7 +281,7 @@ void Animator::MeasureContent() {
     for (const Binding& binding : bindings_) {
         if (const Object* part = binding.object) reach = std::max(reach, binding.Reach(*part, content));
     }
-    content_ = {content, reach, ChangeStamp::Last(), renderers};
+    content_ = {content, reach, ChangeStamp::Last(), renderers, {}};
 }
 
 void Animator::Pose() {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/scene/Component.h"
@@ -115,6 +116,7 @@ private:
         float reach = 0;
         std::uint64_t stamp = 0;    // `ChangeStamp::Last()` when it was measured.
         std::size_t renderers = 0;  // How many of them were left then.
+        std::optional<Box> outOf;   // The view that they were found out of, at the last look.
     } content_;
     std::vector<std::pair<const AnimationClip*, std::unique_ptr<StateBehaviour>>> behaviours_;
 };
