@@ -48,15 +48,12 @@ void Scheduler::Resume(Task& task, bool wasDue) {
     task.waitsFor_ = wait.kind;
 }
 
-bool Scheduler::IsDue(const Task& task) {
-    return task.waitsFor_ != Wait::Kind::EndOfFrame && task.due_ <= ClockOf(task.waitsFor_) + Tolerance &&
-           task.IsRunning();
-}
-
 void Scheduler::RunDue() {
+    // The clocks stand still within a frame, so they are read once.
+    const Clocks clocks = ClocksNow();
     for (std::size_t index = 0, count = tasks_.size(); index < count; ++index) {
         Task& task = *tasks_[index];
-        while (IsDue(task)) Resume(task, true);
+        while (IsDue(task, clocks)) Resume(task, true);
     }
 }
 
@@ -66,4 +63,16 @@ void Scheduler::RunEndOfFrame() {
         if (task.waitsFor_ == Wait::Kind::EndOfFrame && task.IsRunning()) Resume(task, false);
     }
     std::erase_if(tasks_, [](const auto& task) { return !task->IsRunning(); });
+}
+
+Scheduler::Clocks Scheduler::ClocksNow() {
+    Clocks clocks{};
+    for (const Wait::Kind kind : {Wait::Kind::NextFrame, Wait::Kind::GameTime, Wait::Kind::RealTime})
+        clocks[static_cast<std::size_t>(kind)] = ClockOf(kind);
+    return clocks;
+}
+
+bool Scheduler::IsDue(const Task& task, const Clocks& clocks) {
+    return task.waitsFor_ != Wait::Kind::EndOfFrame &&
+           task.due_ <= clocks[static_cast<std::size_t>(task.waitsFor_)] + Tolerance && task.IsRunning();
 }

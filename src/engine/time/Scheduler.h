@@ -1,6 +1,7 @@
 /// Resumes waiting routines when their time has come. Delayed calls are routines too.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -43,8 +44,12 @@ public:
     void RunEndOfFrame();
 
 private:
+    /// By `Wait::Kind`; that of the end of the frame is not read.
+    using Clocks = std::array<double, 4>;
+
     static void Resume(Task& task, bool wasDue);
-    static bool IsDue(const Task& task);
+    static Clocks ClocksNow();
+    static bool IsDue(const Task& task, const Clocks& clocks);
 
     std::vector<std::unique_ptr<Task>> tasks_;
 };
