@@ -48,16 +48,28 @@ Database::Statement::Statement(const Database& database, const char* sql)
 }
 
 void Database::Statement::Run(const std::string& first, const PrefValue* second) {
-    sqlite3_stmt* statement = statement_.get();
-    const auto bindText = [statement](int index, const std::string& text) {
-        return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
-    };
-    sqlite3_reset(statement);
-    database_.Check(bindText(1, first));
-    if (const auto* integer = std::get_if<std::int64_t>(second)) sqlite3_bind_int64(statement, 2, *integer);
-    if (const auto* real = std::get_if<double>(second)) sqlite3_bind_double(statement, 2, *real);
-    if (const auto* text = std::get_if<std::string>(second)) database_.Check(bindText(2, *text));
+    Reset();
+    Bind(1, first);
+    if (second) Bind(2, *second);
     Step();
+}
+
+void Database::Statement::Reset() { sqlite3_reset(statement_.get()); }
+
+void Database::Statement::Bind(int index, std::int64_t integer) {
+    database_.Check(sqlite3_bind_int64(statement_.get(), index, integer));
+}
+
+// The text must last until the statement has run, as a key or a value of the store does.
+void Database::Statement::Bind(int index, const std::string& text) {
+    database_.Check(sqlite3_bind_text64(statement_.get(), index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+}
+
+void Database::Statement::Bind(int index, const PrefValue& value) {
+    if (const auto* integer = std::get_if<std::int64_t>(&value)) Bind(index, *integer);
+    if (const auto* real = std::get_if<double>(&value))
+        database_.Check(sqlite3_bind_double(statement_.get(), index, *real));
+    if (const auto* text = std::get_if<std::string>(&value)) Bind(index, *text);
 }
 
 bool Database::Statement::Step() {

@@ -36,12 +36,26 @@ public:
 
         /// Runs the statement to its end with one or two parameters.
         void Run(const std::string& first, const PrefValue* second = nullptr);
+        /// Starts the statement again with these parameters, in order: whole numbers, texts or values. `Step` runs it.
+        template <class... Parameters>
+        Statement& With(const Parameters&... parameters) {
+            Reset();
+            int index = 0;
+            (Bind(++index, parameters), ...);
+            return *this;
+        }
         /// Moves to the next row; false after the last.
         bool Step();
         /// None for a null or a blob.
         std::optional<PrefValue> Column(int index) const;
+        /// Leaves the rows that are still to come.
+        void Reset();
 
     private:
+        void Bind(int index, std::int64_t integer);
+        void Bind(int index, const std::string& text);
+        void Bind(int index, const PrefValue& value);
+
         const Database& database_;
         std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_;
     };

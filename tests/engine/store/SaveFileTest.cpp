@@ -91,27 +91,30 @@ TEST_F(SaveFileTest, ASaveThatHoldsNoTableOfOursIsDamaged) {
     }
 }
 
-// A changed value goes over the old one, a new key gets a row and a deleted one loses its row, whether or not the
-// table holds its keys unique, as one made by hand may not.
-TEST_F(SaveFileTest, AWriteChangesAddsAndDeletesRowsInAnyTableOfOurs) {
+// A changed value goes over the old one, a new key gets a row and a deleted one loses its row, in writes that follow
+// one another, whether or not the table holds its keys unique, as one made by hand may not.
+TEST_F(SaveFileTest, WritesChangeAddAndDeleteRowsInAnyTableOfOurs) {
     const std::string whole = Files::Read(save);
     for (const bool isKeyUnique : {true, false}) {
         Files::Write(save, whole);
         if (!isKeyUnique) {
             Database(save, Database::Access::Write)
-                .Execute(
-                    "CREATE TABLE loose(key, value); INSERT INTO loose SELECT key, value FROM prefs; "
-                    "DROP TABLE prefs; ALTER TABLE loose RENAME TO prefs");
+                .Execute("CREATE TABLE loose(key, value); INSERT INTO loose SELECT key, value FROM prefs; "
+                         "INSERT INTO loose VALUES('Coin', 1); DROP TABLE prefs; ALTER TABLE loose RENAME TO prefs");
         }
-        PrefEntries entries = SaveFile(folder.path).Load().entries;
-        ASSERT_EQ(entries, farm) << isKeyUnique;
-        entries["Coin"] = std::int64_t{7};
-        entries["Name"] = std::string("Clover");
-        entries.erase("LevelGame");
-        Store(entries, {"Coin", "Name", "LevelGame"});
+        auto file = std::make_unique<SaveFile>(folder.path);
+        ASSERT_EQ(file->Load().entries.size(), 2u) << isKeyUnique;
+        const std::vector<std::pair<PrefEntries, PrefKeys>> writes{
+            {{{"Coin", std::int64_t{7}}, {"Name", std::string("Clover")}}, {"Coin", "Name", "LevelGame"}},
+            {{{"Coin", std::int64_t{8}}, {"LevelGame", 2.5}}, {"Coin", "Name", "LevelGame"}},
+            {{{"Coin", std::int64_t{9}}, {"LevelGame", 2.5}, {"Name", std::string("Acres")}}, {"Coin", "Name"}},
+        };
+        for (const auto& [written, keys] : writes) file->Write(written, keys);
+        file.reset();
+
         const SaveFile::Contents contents = SaveFile(folder.path).Load();
         EXPECT_FALSE(contents.wasDamaged) << isKeyUnique;
-        EXPECT_EQ(contents.entries, entries) << isKeyUnique;
+        EXPECT_EQ(contents.entries, writes.back().first) << isKeyUnique;
     }
 }
 
