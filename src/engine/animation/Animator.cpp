@@ -167,12 +167,18 @@ void Animator::FirstFrame() {
     }
     bindings_ = std::move(bindings);
     FindRenderers();
+    if (set.transitions.empty() && behaviours_.empty() && !renderers_.empty()) {
+        isStanding_ = true;
+        PauseAfterFrames();
+        DeferredPoses::Get().standing.emplace_back(this);
+    }
     player_.SetProgress(0);
     if (&player_.Current() == set.start)
         TellBehaviours([this](StateBehaviour& behaviour) { behaviour.StateEntered(*this); });
 }
 
 void Animator::AfterFrame() {
+    if (isStanding_) return;  // Still listed in the frame that took it off.
     const std::vector<Transition>& transitions = player_.Set().transitions;
     const auto taken =
         std::ranges::find_if(transitions, [this](const Transition& transition) { return IsMet(transition); });
@@ -193,11 +199,25 @@ void Animator::AfterFrame() {
 void Animator::PoseThoseInView() {
     const Camera* camera = Camera::Main();
     const Box view = camera ? camera->View() : Box{};
-    std::vector<Handle<Animator>>& animators = DeferredPoses::Get().animators;
-    for (Animator* animator : animators) {
-        if (animator && animator->IsLive() && !(camera && animator->IsOutOfView(*camera, view))) animator->Pose();
+    const auto poseInView = [camera, &view](Animator& animator) {
+        if (!(camera && animator.IsOutOfView(*camera, view))) animator.Pose();
+    };
+    DeferredPoses& deferred = DeferredPoses::Get();
+    for (Animator* animator : deferred.animators) {
+        if (animator && animator->IsLive()) poseInView(*animator);
     }
-    animators.clear();
+    deferred.animators.clear();
+
+    // Those that are gone, or take their after-frame calls again, leave the list.
+    std::vector<Handle<Animator>>& standing = deferred.standing;
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < standing.size(); ++index) {
+        Animator* animator = standing[index];
+        if (!animator || !animator->isStanding_) continue;
+        if (animator->IsLive() && !animator->isPosed_) poseInView(*animator);
+        standing[kept++] = standing[index];
+    }
+    standing.resize(kept);
 }
 
 void Animator::FindRenderers() {
@@ -318,6 +338,8 @@ float Animator::GetFloat(const std::string& name) const {
 
 void Animator::AddBehaviour(std::string_view state, std::unique_ptr<StateBehaviour> behaviour) {
     behaviours_.emplace_back(&player_.Set().ClipNamed(state), std::move(behaviour));
+    // It has something to tell in every frame from now on.
+    if (std::exchange(isStanding_, false)) ResumeAfterFrames();
 }
 
 void Animator::OnEntered(std::string_view state, std::function<void()> action) {

@@ -104,7 +104,8 @@ private:
 
     ClipPlayer player_;
     float speed_ = 1;
-    bool isPosed_ = false;  // The objects already hold the final pose of a clip that has ended.
+    bool isPosed_ = false;     // The objects already hold the final pose of a clip that has ended.
+    bool isStanding_ = false;  // On the list of those that take no after-frame call.
     std::map<std::string, float> parameters_;
     std::vector<Binding> bindings_;
     /// What the parts carry, when the main camera's view alone decides whether their pose is seen.

@@ -9,5 +9,9 @@
 class Animator;
 
 struct DeferredPoses : Service<DeferredPoses> {
+    /// This frame's, in the order of their after-frame calls.
     std::vector<Handle<Animator>> animators;
+    /// Those that take no after-frame call, since it would do nothing but put them on the list: they have no
+    /// transition to take and nothing to tell. They come after the others, in the order of their first frames.
+    std::vector<Handle<Animator>> standing;
 };

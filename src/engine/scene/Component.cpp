@@ -78,11 +78,11 @@ void Component::JoinAgenda() {
     }
 }
 
-void Component::ResumeUpdates() {
-    ignores_.reset(Agenda::Update);
-    if (!isLive_ || listed_[Agenda::Update]) return;
-    listed_.set(Agenda::Update);
-    Agenda::Get().phases[Agenda::Update].emplace_back(this);
+void Component::Rejoin(Agenda::Phase phase) {
+    ignores_.reset(phase);
+    if (!isLive_ || listed_[phase]) return;
+    listed_.set(phase);
+    Agenda::Get().phases[phase].emplace_back(this);
 }
 
 void Component::Finish() {

@@ -49,7 +49,10 @@ public:
     /// that waits for a press or an event costs nothing meanwhile. It stays off when the component is enabled again.
     void PauseUpdates() { Leave(Agenda::Update); }
     /// Lists the per-frame call again; in the update phase it comes in the same frame, after those listed before.
-    void ResumeUpdates();
+    void ResumeUpdates() { Rejoin(Agenda::Update); }
+    /// The same for the after-frame call.
+    void PauseAfterFrames() { Leave(Agenda::AfterFrame); }
+    void ResumeAfterFrames() { Rejoin(Agenda::AfterFrame); }
 
     // The primary pointer on one of the object's colliders. Drag (every frame) and release go to whatever took the
     // press.
@@ -99,6 +102,7 @@ private:
     /// Makes whichever of the `Created`, `Enabled` and `Disabled` calls the present state asks for.
     void Refresh();
     void JoinAgenda();
+    void Rejoin(Agenda::Phase phase);
     void Finish();
 
     /// Runs one of this component's calls; an error is logged with the object's path.

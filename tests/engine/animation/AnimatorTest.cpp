@@ -115,6 +115,41 @@ TEST_F(AnimatorTest, ASwayOutOfViewIsPosedInTheFrameThatAChangeOfItsPictureOrOfA
     }
 }
 
+// A sway has no transition and nothing to tell, so it takes no call of its own in a frame: it is still posed in each
+// one, and one that is given something to tell takes its calls again.
+TEST_F(AnimatorTest, ASwayWithoutCallsOfItsOwnIsPosedInEveryFrameUntilItHasSomethingToTell) {
+    struct Counter : StateBehaviour {
+        int& updates;
+        explicit Counter(int& count) : updates(count) {}
+        void StateUpdated(Animator& /*animator*/, float /*progress*/) override { ++updates; }
+    };
+    Build([](Object& root) { root.Add<Camera>(); });
+    Object& sway = BuildSwaying({0, 0});
+    std::vector<float> turns;
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFrames();
+        turns.push_back(sway.LocalRotation());
+    }
+    EXPECT_NE(turns[1], turns[0]);
+    EXPECT_NE(turns[2], turns[1]);
+
+    int updates = 0;
+    Animator& animator = sway.Get<Animator>();
+    animator.AddBehaviour("sway", std::make_unique<Counter>(updates));
+    RunFrames(3);
+    EXPECT_EQ(updates, 3);
+    EXPECT_NE(sway.LocalRotation(), turns[2]);
+
+    // Off and on again, and played afresh from the start of its clip.
+    animator.SetEnabled(false);
+    RunFrames();
+    animator.SetEnabled(true);
+    animator.Play("sway");
+    RunFrames();
+    EXPECT_EQ(updates, 4);
+    EXPECT_NEAR(sway.LocalRotation(), turns[0], 0.05f);
+}
+
 // The two halves of a split move apart by 60 units between 1.4 and 1.9 seconds, turning by 50 degrees, and shrink to
 // nothing by 2 seconds.
 constexpr const char* Split = "animators/farmrescue_split";
