@@ -67,10 +67,16 @@ std::string Prefs::GetString(std::string_view key, std::string_view absent) {
     return value ? *value : std::string(absent);
 }
 
+// A key that is already there is neither copied nor looked up again: most writes are of a timer's seconds.
 void Prefs::Set(std::string_view key, PrefValue value) {
-    if (const PrefValue* old = Find(key); old && *old == value) return;
-    Get().entries_.insert_or_assign(std::string(key), std::move(value));
-    Get().changed_.emplace(key);
+    Prefs& prefs = Get();
+    if (const auto entry = prefs.entries_.find(key); entry != prefs.entries_.end()) {
+        if (entry->second == value) return;
+        entry->second = std::move(value);
+    } else {
+        prefs.entries_.emplace(std::string(key), std::move(value));
+    }
+    if (!prefs.changed_.contains(key)) prefs.changed_.emplace(key);
 }
 
 void Prefs::Delete(std::string_view key) {
