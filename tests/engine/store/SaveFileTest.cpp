@@ -99,8 +99,9 @@ TEST_F(SaveFileTest, WritesChangeAddAndDeleteRowsInAnyTableOfOurs) {
         Files::Write(save, whole);
         if (!isKeyUnique) {
             Database(save, Database::Access::Write)
-                .Execute("CREATE TABLE loose(key, value); INSERT INTO loose SELECT key, value FROM prefs; "
-                         "INSERT INTO loose VALUES('Coin', 1); DROP TABLE prefs; ALTER TABLE loose RENAME TO prefs");
+                .Execute(
+                    "CREATE TABLE loose(key, value); INSERT INTO loose SELECT key, value FROM prefs; "
+                    "INSERT INTO loose VALUES('Coin', 1); DROP TABLE prefs; ALTER TABLE loose RENAME TO prefs");
         }
         auto file = std::make_unique<SaveFile>(folder.path);
         ASSERT_EQ(file->Load().entries.size(), 2u) << isKeyUnique;
