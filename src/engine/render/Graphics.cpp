@@ -11,17 +11,10 @@
 // Renderer's two calls live here because they are the other half of the registry.
 void Renderer::Enabled() { Graphics::Get().Register(*this); }
 
-// The look is asked after every time, so that it remembers the settings whatever the place says. No object's place
-// stamp is 0, so the first call measures.
-Box Renderer::Bounds() const {
-    const bool isLookChanged = IsLookChanged();
-    const std::uint64_t place = Owner().PlaceStamp();
-    if (isLookChanged || place != keptPlace_) {
-        keptBounds_ = MeasureBounds();
-        keptPlace_ = place;
-        boundsStamp_ = ChangeStamp::Next();
-    }
-    return keptBounds_;
+void Renderer::Measure() const {
+    keptBounds_ = MeasureBounds();
+    keptPlace_ = Owner().PlaceStamp();
+    boundsStamp_ = ChangeStamp::Next();
 }
 
 void Renderer::Disabled() { Graphics::Get().Unregister(*this); }

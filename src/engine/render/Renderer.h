@@ -29,8 +29,13 @@ public:
     DrawOrder Order() const { return {sortingLayer, sortingOrder, -Owner().depth}; }
 
     /// A box in the world that holds all that `Draw` paints. It is kept, and measured again only once the object's
-    /// place or what `IsLookChanged` watches has changed.
-    Box Bounds() const;
+    /// place or what `IsLookChanged` watches has changed. The look is asked every time, so that it remembers the
+    /// settings whatever the place says; no object's place stamp is 0, so the first call measures.
+    Box Bounds() const {
+        const bool isLookChanged = IsLookChanged();
+        if (isLookChanged || Owner().PlaceStamp() != keptPlace_) Measure();
+        return keptBounds_;
+    }
     /// A `ChangeStamp` that moves on whenever `Bounds()` is measured again. Call `Bounds()` first.
     std::uint64_t BoundsStamp() const { return boundsStamp_; }
     virtual void Draw(Painter& painter) = 0;
@@ -49,6 +54,8 @@ protected:
 
 private:
     friend class Graphics;
+
+    void Measure() const;
 
     mutable Box keptBounds_;
     mutable std::uint64_t keptPlace_ = 0;    // The place stamp of the object when `keptBounds_` was measured.
