@@ -101,16 +101,18 @@ struct SaveFile::Writer {
     /// takes a third less work; a key that has no row yet gets one.
     void Put(const std::string& key, const PrefValue& value) {
         if (const auto row = rows.find(key); row != rows.end()) {
-            changeRow.With(row->second, key, value).Step();
+            byNumber->change.With(row->second, key, value).Step();
             if (database.ChangedRows() > 0) return;
             rows.erase(row);
         }
         change.Run(key, &value);
         if (database.ChangedRows() == 0) add.Run(key, &value);
+        if (!byNumber) return;
         // A table made by hand may hold a key twice: each write of such a key goes by the key, to all of its rows.
-        const std::optional<PrefValue> number = rowOf.With(key).Step() ? rowOf.Column(0) : std::nullopt;
-        if (number && !rowOf.Step()) rows.emplace(key, std::get<std::int64_t>(*number));
-        rowOf.Reset();
+        Database::Statement& find = byNumber->find;
+        const std::optional<PrefValue> number = find.With(key).Step() ? find.Column(0) : std::nullopt;
+        if (number && !find.Step()) rows.emplace(key, std::get<std::int64_t>(*number));
+        find.Reset();
     }
 
     void Erase(const std::string& key) {
@@ -118,12 +120,29 @@ struct SaveFile::Writer {
         erase.Run(key);
     }
 
+    /// A table made by hand may have no row numbers; then every write goes by the key.
+    struct ByNumber {
+        explicit ByNumber(const Database& database) : change(database, ChangeSql), find(database, FindSql) {}
+
+        static constexpr const char* ChangeSql = "UPDATE prefs SET value = ?3 WHERE rowid = ?1 AND key = ?2";
+        static constexpr const char* FindSql = "SELECT rowid FROM prefs WHERE key = ?";
+        Database::Statement change;
+        Database::Statement find;
+    };
+
+    static std::optional<ByNumber> TryByNumber(const Database& database) {
+        try {
+            return std::optional<ByNumber>(std::in_place, database);
+        } catch (const DatabaseError&) {
+            return {};
+        }
+    }
+
     Database database;
     Database::Statement change{Prepared(database), "UPDATE prefs SET value = ?2 WHERE key = ?1"};
-    Database::Statement changeRow{database, "UPDATE prefs SET value = ?3 WHERE rowid = ?1 AND key = ?2"};
     Database::Statement add{database, "INSERT INTO prefs(key, value) VALUES(?, ?)"};
     Database::Statement erase{database, "DELETE FROM prefs WHERE key = ?"};
-    Database::Statement rowOf{database, "SELECT rowid FROM prefs WHERE key = ?"};
+    std::optional<ByNumber> byNumber = TryByNumber(database);
     /// The number of the row of each key written since the connection was opened, which drops them all.
     std::unordered_map<std::string, std::int64_t, PrefKeyHash, std::equal_to<>> rows;
 };

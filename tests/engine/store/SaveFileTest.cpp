@@ -92,19 +92,22 @@ TEST_F(SaveFileTest, ASaveThatHoldsNoTableOfOursIsDamaged) {
 }
 
 // A changed value goes over the old one, a new key gets a row and a deleted one loses its row, in writes that follow
-// one another, whether or not the table holds its keys unique, as one made by hand may not.
+// one another, in our table and in those that a hand may make: one that holds a key twice, and one without row numbers.
 TEST_F(SaveFileTest, WritesChangeAddAndDeleteRowsInAnyTableOfOurs) {
     const std::string whole = Files::Read(save);
-    for (const bool isKeyUnique : {true, false}) {
+    const char* const tables[] = {
+        "",
+        "CREATE TABLE other(key, value); INSERT INTO other SELECT key, value FROM prefs; "
+        "INSERT INTO other VALUES('Coin', 1); DROP TABLE prefs; ALTER TABLE other RENAME TO prefs",
+        "CREATE TABLE other(key TEXT PRIMARY KEY, value) WITHOUT ROWID; INSERT INTO other SELECT key, value FROM "
+        "prefs; "
+        "DROP TABLE prefs; ALTER TABLE other RENAME TO prefs",
+    };
+    for (const char* const table : tables) {
         Files::Write(save, whole);
-        if (!isKeyUnique) {
-            Database(save, Database::Access::Write)
-                .Execute(
-                    "CREATE TABLE loose(key, value); INSERT INTO loose SELECT key, value FROM prefs; "
-                    "INSERT INTO loose VALUES('Coin', 1); DROP TABLE prefs; ALTER TABLE loose RENAME TO prefs");
-        }
+        if (*table) Database(save, Database::Access::Write).Execute(table);
         auto file = std::make_unique<SaveFile>(folder.path);
-        ASSERT_EQ(file->Load().entries.size(), 2u) << isKeyUnique;
+        ASSERT_EQ(file->Load().entries.size(), 2u) << table;
         const std::vector<std::pair<PrefEntries, PrefKeys>> writes{
             {{{"Coin", std::int64_t{7}}, {"Name", std::string("Clover")}}, {"Coin", "Name", "LevelGame"}},
             {{{"Coin", std::int64_t{8}}, {"LevelGame", 2.5}}, {"Coin", "Name", "LevelGame"}},
@@ -114,8 +117,8 @@ TEST_F(SaveFileTest, WritesChangeAddAndDeleteRowsInAnyTableOfOurs) {
         file.reset();
 
         const SaveFile::Contents contents = SaveFile(folder.path).Load();
-        EXPECT_FALSE(contents.wasDamaged) << isKeyUnique;
-        EXPECT_EQ(contents.entries, writes.back().first) << isKeyUnique;
+        EXPECT_FALSE(contents.wasDamaged) << table;
+        EXPECT_EQ(contents.entries, writes.back().first) << table;
     }
 }
 
