@@ -93,6 +93,8 @@ const Interpreter::Command& Interpreter::FindCommand(const std::string& name) {
         {"see", "", 0, 0, &Interpreter::See},
         {"absent", "TARGET", 1, 1, &Interpreter::Absent},
         {"shows", "TARGET TEXT", 2, 2, &Interpreter::Shows},
+        {"apart", "TARGET TARGET...", 2, AnyNumber, &Interpreter::Apart},
+        {"centred", "TARGET TARGET", 2, 2, &Interpreter::Centred},
         {"legible", "", 0, 0, &Interpreter::Legible},
         {"shot", "FILE.png", 1, 1, &Interpreter::Shot},
         {"heard", "", 0, 0, &Interpreter::Heard},
@@ -256,6 +258,25 @@ void Interpreter::Shows(Words words) {
     if (!object) Fail("{} is a place, not an object", words[0].text);
     const std::vector<std::string> texts = VisibleTexts(object);
     if (std::ranges::count(texts, words[1].text) == 0) Fail("{} shows {}", object->Path(), Listed(texts));
+}
+
+void Interpreter::Apart(Words words) {
+    driver_.Start();
+    const Sighting first = Target(words[0].text).Get();
+    for (const Word& word : words.subspan(1)) {
+        const Sighting other = Target(word.text).Get();
+        if (first.box.Overlaps(other.box)) Fail("{} overlaps {}", words[0].text, word.text);
+    }
+}
+
+void Interpreter::Centred(Words words) {
+    constexpr float Slack = 2;  // In pixels.
+    driver_.Start();
+    const Box inner = Target(words[0].text).Get().box;
+    const Box outer = Target(words[1].text).Get().box;
+    const float offset = inner.Centre().x - outer.Centre().x;
+    if (std::abs(offset) > Slack)
+        Fail("{} stands {:.0f} pixels off the middle of {}", words[0].text, offset, words[1].text);
 }
 
 void Interpreter::Legible(Words) {

@@ -64,6 +64,8 @@ private:
     void See(Words words);
     void Absent(Words words);
     void Shows(Words words);
+    void Apart(Words words);
+    void Centred(Words words);
     void Legible(Words words);
     void Shot(Words words);
     void Heard(Words words);

@@ -48,7 +48,8 @@ Particle ParticleSystem::NewParticle() const {
     Particle particle;
     if (!settings.sprites.empty()) particle.sprite = random.Pick(settings.sprites);
     if (!settings.colors.empty()) particle.color = random.Pick(settings.colors);
-    particle.position = Owner().Position() + Vec2{Roll({-0.5f, 0.5f}), Roll({-0.5f, 0.5f})} * settings.spawnBox;
+    particle.position = Vec2{Roll({-0.5f, 0.5f}), Roll({-0.5f, 0.5f})} * settings.spawnBox;
+    if (!settings.followsObject) particle.position += Owner().Position();
     particle.position += random.InCircle() * settings.spawnRadius;
     const float heading = settings.direction + Roll({-0.5f, 0.5f}) * settings.spread;
     particle.velocity = Direction(heading) * Roll(settings.speed);
@@ -95,11 +96,15 @@ void ParticleSystem::RunEmission(float seconds) {
     isBurstDue_ = isEmitting_ = settings.looping;
 }
 
+Vec2 ParticleSystem::WorldPosition(const Particle& particle) const {
+    return settings.followsObject ? Owner().Position() + particle.position : particle.position;
+}
+
 Box ParticleSystem::MeasureBounds() const {
     Box bounds = Box::Around(Owner().Position(), {});
     for (const Particle& particle : particles_) {
         const float diagonal = particle.size * FactorOf(particle, settings.sizeOverLife) * std::numbers::sqrt2_v<float>;
-        bounds = bounds.Joined(Box::Around(particle.position, Vec2{diagonal}));
+        bounds = bounds.Joined(Box::Around(WorldPosition(particle), Vec2{diagonal}));
     }
     return bounds;
 }
@@ -112,7 +117,7 @@ void ParticleSystem::Draw(Painter& painter) {
             particle.size * FactorOf(particle, settings.sizeOverLife) / std::max(frame.Size().x, frame.Size().y);
         painter.DrawSprite(
             particle.sprite,
-            Affine::From(particle.position, particle.rotation, Vec2{scale}) * Affine::From(-frame.Centre()),
+            Affine::From(WorldPosition(particle), particle.rotation, Vec2{scale}) * Affine::From(-frame.Centre()),
             particle.color.WithAlpha(particle.color.a * FactorOf(particle, settings.alphaOverLife)));
     }
 }

@@ -1,4 +1,5 @@
-/// Emits small sprites from its object and moves them. Once emitted they live in the world, whatever the object does.
+/// Emits small sprites from its object and moves them. Once emitted they live in the world, whatever the object does,
+/// unless they are told to follow it.
 #pragma once
 
 #include "engine/base/Color.h"
@@ -25,6 +26,8 @@ struct ParticleSettings {
     int burst = 0;
     float rate = 0;
     int maxParticles = 200;
+    /// Whether the particles move with the object once emitted, as a sign of its state does when it is carried.
+    bool followsObject = false;
 
     /// Particles start anywhere in a box of this size around the object, and up to the radius further.
     Vec2 spawnBox;
@@ -51,6 +54,7 @@ struct ParticleSettings {
 struct Particle {
     Sprite sprite;
     Color color;
+    /// In the world, or from the object when the particles follow it.
     Vec2 position;
     Vec2 velocity;
     float size = 0;
@@ -91,6 +95,7 @@ private:
     void Move(float seconds);
     void RunEmission(float seconds);
     Particle NewParticle() const;
+    Vec2 WorldPosition(const Particle& particle) const;
 
     std::vector<Particle> particles_;
     float roundTime_ = 0;

@@ -80,7 +80,8 @@ void ShipController::ShipBack() {
 
 void ShipController::GiftReady() {
     Prefs::SetInt(Key(IsCompliteKey), 1);
-    ShowLook(*objShipBack, "idle_reward");
+    // Home at the quay it lies as it left, alongside the pier: the inbound look is only for the way back.
+    ShowLook(*objShipGo, "idle_reward");
     iconGiftReward->SetActive(true);
 }
 

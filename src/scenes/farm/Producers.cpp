@@ -23,11 +23,13 @@ namespace {
 // ---- What the families share
 
 /// Endless: one picture after another drifts up and fades.
+/// A sign of the producer's state, which goes where the producer is carried.
 ParticleSettings Rising(std::string_view sprite, float size, float interval) {
     return {.sprites = {Sprite::Named(sprite)},
             .duration = interval,
             .looping = true,
             .burst = 1,
+            .followsObject = true,
             .lifetime = {interval},
             .speed = {0.2f, 0.3f},
             .direction = 75,

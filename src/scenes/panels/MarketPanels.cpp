@@ -90,12 +90,9 @@ UiMarket& BuildUiMarket(Object& layer) {
     auto& panel = AddPanel<UiMarket>(layer);
     const PopupParts popup = Popup(panel, {}, {964, 548}, On<&UiMarket::Hide>(panel));
     panel.txtName = popup.title;
-    // The ribbon makes room for the tabs.
-    popup.ribbon.SetAnchoredPosition({160, -8});
-
-    Object& tabs = TabStrip(popup.window);
-    AddTab(tabs, TabName::BuyMarket, "Buy", "ui/icons/basket");
-    AddTab(tabs, TabName::SaleMarket, "Sell", "ui/icons/coin_sack");
+    const TabRows tabs = FlankingTabs(popup.window, "Tabs");
+    AddTab(tabs.left, TabName::BuyMarket, "Buy", "ui/icons/basket");
+    AddTab(tabs.right, TabName::SaleMarket, "Sell", "ui/icons/coin_sack");
 
     Object& shelf = Picture(popup.window, "Shelf", "ui/board", Docked(Anchor::Top, {0, -54}, {892, 380})).Owner();
     Object& slots = SlotGrid(shelf, "Slots", MarketSlotPlaces, StallSize, {12, 12});

@@ -58,8 +58,14 @@ void AddToast(Object& layer) {
     Object& root = Group(layer, "UIToast");
     auto& toast = root.Add<UIToast>();
     toast.deActive = Backdrop(root).Owner();
-    // In the top bar's gap, clear of the action picker that so many refusals answer.
-    Object& place = Group(root, "Place", At(Anchor::Top, {-84, -46}, {}));
+    // In the top bar's gap, clear of the action picker that so many refusals answer; under the bar when the message is
+    // wider than the gap, as on a narrow screen. The gap runs from the level-up button to the coin counter.
+    constexpr Margins Counters{.left = 395, .right = 494};
+    toast.topBarGap = Group(root, "topBarGap", Filling(Counters)).Get<UiRect>();
+    toast.inGapPosition = {(Counters.left - Counters.right) / 2, -46};
+    toast.underBarPosition = {0, -128};
+    Object& place = Group(root, "Place", At(Anchor::Top, toast.inGapPosition, {}));
+    toast.place = place.Get<UiRect>();
     Object& slot = Group(place, "mainTransform", Sized({}));
     toast.mainTransform = slot.Get<UiRect>();
     toast.contentStartPos = Group(slot, "contentStartPos", At({0, 260}, {})).Get<UiRect>();

@@ -38,15 +38,16 @@ Sprite PictureOf(ObjectMouseDown store) {
     return Sprite::Named(store == ObjectMouseDown::Silo ? "farm/fixed/silo" : "farm/fixed/storage");
 }
 
+/// Half of the tabs on each side of the title.
 Object& AddTabs(Object& window, std::string name, TypeTab store, const StoreTab (&tabs)[4]) {
-    Object& strip = TabStrip(window);
-    strip.name = std::move(name);
+    const TabRows rows = FlankingTabs(window, std::move(name));
+    int placed = 0;
     for (const auto& [tabName, icon] : tabs) {
-        ButtonTab& tab = Tab(strip, NameOf(tabName), icon, {96, 72});
+        ButtonTab& tab = Tab(placed++ < 2 ? rows.left : rows.right, NameOf(tabName), icon, {96, 72});
         tab.typeTab = store;
         tab.tabName = tabName;
     }
-    return strip;
+    return rows.set;
 }
 
 void BuildItemProduct(Object& root) {
@@ -103,8 +104,6 @@ UISiloStorage& BuildUISiloStorage(Object& layer) {
     const PopupParts popup = Popup(panel, {}, {1020, 500}, On<&UISiloStorage::Hide>(panel));
     Object& window = popup.window;
     panel.txtTitle = popup.title;
-    // The ribbon makes room for the tabs.
-    popup.ribbon.SetAnchoredPosition({180, -8});
 
     panel.buttonSilo = AddTabs(window, "buttonSilo", TypeTab::TabSilo, SiloTabs);
     panel.buttonStorage = AddTabs(window, "buttonStorage", TypeTab::TabStorage, StorageTabs);

@@ -214,6 +214,16 @@ Object& TabStrip(Object& window) {
     return strip;
 }
 
+TabRows FlankingTabs(Object& window, std::string name) {
+    Object& set = Group(window, std::move(name));
+    Object& left = Row(set, "Left", Filling(), 6, Anchor::BottomLeft);
+    left.Get<UiRect>().Stretch({36, -66, 0, -6}, Anchor::TopLeft, Anchor::Top);
+    // Clear of the close button in the corner.
+    Object& right = Row(set, "Right", Filling(), 6, Anchor::BottomRight);
+    right.Get<UiRect>().Stretch({0, -66, 96, -6}, Anchor::Top, Anchor::TopRight);
+    return {set, left, right};
+}
+
 ButtonTab& Tab(Object& strip, std::string_view name, std::string_view icon, Vec2 size) {
     Button& button = PictureButton(strip, {std::string(name)}, "ui/tab", Sized(size));
     Object& root = button.Owner();

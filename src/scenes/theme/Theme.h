@@ -111,6 +111,14 @@ PricedButton PriceButton(Object& parent, const Handler& handler, std::string pri
 
 /// A row that stands on the top edge of `window`, from its left.
 Object& TabStrip(Object& window);
+/// The tabs of a popup with a title: two rows on the top edge of `window`, one from its left and one from its close
+/// button, so that the ribbon stays in the middle.
+struct TabRows {
+    Object& set;
+    Object& left;
+    Object& right;
+};
+TabRows FlankingTabs(Object& window, std::string name);
 /// The builder sets which tab it is. It lights up by itself.
 ButtonTab& Tab(Object& strip, std::string_view name, std::string_view icon, Vec2 size = {104, 72});
 

@@ -58,7 +58,8 @@ void MainProduct::OnShowUIFactoryHandle(const MessageFactory& message) {
 
 void MainProduct::OnSendTimeFactoryHandle(int seconds) {
     secondsLeft_ = seconds;
-    txtTime->SetText(Util::ConvertTime(seconds));
+    // The price falls with the time left, and a tap pays the one shown.
+    diamond_ = ShowSpeedUpOffer(seconds, *txtTime, *txtDiamond);
     btnTime->SetActive(CanSpeedUp());
 }
 

@@ -44,7 +44,6 @@ void UiSuggestions::Show(const MessageObject& msg) {
     Panel::Show();
     objectMouseDown_ = msg.type;
     do_list->Owner().SetActive(false);
-    uiRequirements->Owner().SetActive(false);
     tempList_ = Offers(msg);
     LoadToggleSuggestion(0);
 
@@ -62,6 +61,8 @@ void UiSuggestions::Hide() {
 }
 
 void UiSuggestions::LoadToggleSuggestion(int index) {
+    // The bubble names an entry of the page before.
+    uiRequirements->Owner().SetActive(false);
     auto next = static_cast<std::size_t>(index) * ToggleSuggestions::PageSize;
     for (ItemDrag* row : itemDrags) {
         const bool isUsed = next < tempList_.size();

@@ -130,8 +130,16 @@ void UIToast::WriteText() {
     horizontalLayoutGroup->SetEnabled(!text_.empty());
 }
 
+void UIToast::KeepClearOfCounters() {
+    if (!place || !topBarGap) return;
+    const bool fits = contentTransform->Size().x <= topBarGap->Size().x;
+    place->SetAnchoredPosition(fits ? inGapPosition : underBarPosition);
+}
+
 Routine UIToast::AutoHide(bool active) {
     while (elapsedTime_ > 0) {
+        // The bubble takes its width from the text in the layout pass after the text is set.
+        KeepClearOfCounters();
         elapsedTime_ -= Time::Delta();
         co_await NextFrame();
     }

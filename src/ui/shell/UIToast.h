@@ -19,6 +19,12 @@ public:
 
     static inline Handle<UIToast> instance;
 
+    /// Stands in the top bar's gap while the message fits there, and under the bar when it does not.
+    Handle<UiRect> place;
+    /// Spans the room between the level and the coin counters at any width of the screen.
+    Handle<UiRect> topBarGap;
+    Vec2 inGapPosition;
+    Vec2 underBarPosition;
     Handle<UiRect> mainTransform;
     Handle<UiRect> contentTransform;
     /// Its anchored position is where the content hides.
@@ -79,6 +85,7 @@ private:
     void SlideIn();
     void CrossFade();
     void WriteText();
+    void KeepClearOfCounters();
     Routine AutoHide(bool active);
 
     UIAnimStatus status_ = UIAnimStatus::IsHide;

@@ -48,6 +48,22 @@ TEST_F(WorldRenderersTest, ParticlesComeAsAskedStayInTheWorldAndStopOnce) {
     EXPECT_EQ(stops, 1);
 }
 
+TEST_F(WorldRenderersTest, ParticlesThatFollowTheirObjectAreCarriedWithIt) {
+    auto& system = Build([](Object&) {})
+                       .Add<ParticleSystem>(ParticleSettings{.sprites = {Sprite::Named("fx/zzz")},
+                                                             .burst = 2,
+                                                             .followsObject = true,
+                                                             .lifetime = {5},
+                                                             .speed = {0}});
+    system.Owner().SetPosition({4, 2});
+    RunSeconds(0.5);
+    system.Owner().SetPosition({-6, 1});
+    RunFrames();
+    ASSERT_EQ(system.Particles().size(), 2u);
+    EXPECT_TRUE(system.Bounds().Contains({-6, 1}));
+    EXPECT_FALSE(system.Bounds().Contains({4, 2}));
+}
+
 TEST_F(WorldRenderersTest, VisibilityFollowsTheCameraWithoutDrawing) {
     Object& camera = Build([](Object& root) { root.Add<Camera>(); });
     std::string heard;
