@@ -31,7 +31,9 @@ TEST_F(ClockTest, TimeAwayIsTrueAcrossTheCalendarWithOrWithoutTheAbsoluteEntry) 
     };
     for (const auto& [left, back, seconds] : cases) {
         SCOPED_TRACE(left.Text());
-        Device::SetClock(left);
+        // Each from a new save, as the clock goes back between some.
+        engine.reset();
+        engine = std::make_unique<Engine>(EngineOptions{.clock = left});
         Util::SetTimeOut_farm(Util::timeNow());
         Prefs::SetInt("bare", Util::timeNow());
         const Stamp kept = Stamp::Now();

@@ -2,12 +2,12 @@
 
 #include "data/DataManager.h"
 #include "data/Tutorial.h"
-#include "engine/device/Device.h"
 #include "engine/store/Prefs.h"
 #include "farm/production/CountDownTime.h"
 #include "farm/world/CameraCue.h"
 #include "framework/events/Messages.h"
 #include "framework/helpers/Saturating.h"
+#include "framework/helpers/SeenClock.h"
 
 namespace {
 
@@ -90,7 +90,9 @@ void MarketManager::FirstFrame() {
 }
 
 void MarketManager::LoadMarketSell() {
-    const DateTime now = Device::Now();
+    // A day is new only once: the date seen never goes back, and is stored with the flags that it clears.
+    const DateTime now = SeenClock::LocalNow();
+    SeenClock::Store();
     if (TurnCalendarTo(now)) {
         for (const int hour : timeOpenSell) Prefs::SetInt(HourKey(hour), 0);
     }

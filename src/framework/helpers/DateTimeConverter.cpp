@@ -1,6 +1,6 @@
 #include "framework/helpers/DateTimeConverter.h"
 
-#include "engine/device/Device.h"
+#include "framework/helpers/SeenClock.h"
 #include "framework/helpers/Util.h"
 
 DateTime DateTimeConverter::ToDateTime(const std::string& time) {
@@ -9,6 +9,6 @@ DateTime DateTimeConverter::ToDateTime(const std::string& time) {
 
 std::string DateTimeConverter::ToCountDown(DateTime pointTime) {
     constexpr int SecondsPerDay = 86400;
-    const std::int64_t left = pointTime.ToSeconds() - Device::Now().ToSeconds();
+    const std::int64_t left = pointTime.ToSeconds() - SeenClock::LocalNow().ToSeconds();
     return left > 0 ? Util::ConvertTimeClock(static_cast<int>(left % SecondsPerDay)) : "";
 }

@@ -7,6 +7,7 @@
 
 #include "engine/device/Device.h"
 #include "engine/store/Prefs.h"
+#include "framework/helpers/SeenClock.h"
 
 namespace {
 
@@ -42,18 +43,19 @@ std::int64_t LikelyAge(int gameClock, const DateTime& now) {
 
 }  // namespace
 
-Stamp Stamp::Now() { return {GameClockOf(Device::Now()), Device::AbsoluteSeconds()}; }
+Stamp Stamp::Now() { return {GameClockOf(Device::Now()), SeenClock::Now()}; }
 
 Stamp Stamp::FromGameClock(int gameClock) {
-    return {gameClock, Device::AbsoluteSeconds() - LikelyAge(std::max(gameClock, 0), Device::Now())};
+    return {gameClock, SeenClock::Now() - LikelyAge(std::max(gameClock, 0), Device::Now())};
 }
 
 int Stamp::Age() const {
-    const std::int64_t now = Device::AbsoluteSeconds();
+    const std::int64_t now = SeenClock::Now();
     return static_cast<int>(now - std::clamp(absolute, now - std::numeric_limits<int>::max(), now));
 }
 
 void Stamp::Write(std::string_view key, Stamp stamp) {
+    SeenClock::Store();
     Prefs::SetInt(key, stamp.gameClock);
     Prefs::SetString(CompanionKey(key), fmt::format("{} {}", stamp.gameClock, stamp.absolute));
 }

@@ -1,10 +1,10 @@
 #include "ui/shell/UITimeCountDown.h"
 
-#include "engine/device/Device.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "framework/helpers/DateTimeConverter.h"
+#include "framework/helpers/SeenClock.h"
 
 namespace {
 
@@ -43,10 +43,12 @@ void UITimeCountDown::SetPointTime(DateTime value) {
 }
 
 void UITimeCountDown::SetTimeInSeconds(std::int64_t seconds) {
-    SetPointTime(DateTime::FromSeconds(Device::Now().ToSeconds() + seconds));
+    // So that a clock set back after a kill makes the wait no longer.
+    SeenClock::Store();
+    SetPointTime(DateTime::FromSeconds(SeenClock::LocalNow().ToSeconds() + seconds));
 }
 
-bool UITimeCountDown::IsTime() const { return pointTime_ && *pointTime_ <= Device::Now(); }
+bool UITimeCountDown::IsTime() const { return pointTime_ && *pointTime_ <= SeenClock::LocalNow(); }
 
 void UITimeCountDown::UpdateStatus() {
     if (!pointTime_) {
