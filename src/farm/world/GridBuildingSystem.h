@@ -16,6 +16,8 @@ public:
     void EndDragMove(Building& building) override;
     /// Paints the preview under the moving building.
     void CheckPlacement();
+    /// What the moving building will be bought as; none when it is the player's already.
+    const ShopData* ItemBeingBought() const { return itemShop_; }
     /// Enters the building into the save as the item being bought, if its cells are free, and destroys its object.
     void SetObjectInMap(Building& building);
 

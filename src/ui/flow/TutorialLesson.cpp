@@ -12,10 +12,13 @@
 #include "farm/production/LandController.h"
 #include "farm/world/BuildingSite.h"
 #include "farm/world/GameCoreManager.h"
+#include "farm/world/GridBuildingSystem.h"
 #include "farm/world/LayoutSave.h"
 #include "farm/world/MouseDownObject.h"
 #include "farm/world/PlacementGrid.h"
+#include "framework/helpers/Saturating.h"
 #include "ui/flow/GameUIManager.h"
+#include "ui/panels/ItemShop.h"
 #include "ui/panels/UiCountDown.h"
 #include "ui/panels/UiOrder.h"
 #include "ui/panels/UiShop.h"
@@ -157,9 +160,8 @@ int TutorialLesson::AtPlot(int subStep) const {
 
 int TutorialLesson::AtShop(int subStep) const {
     const Script& script = ScriptOf(step_);
-    const int ownedAtFirst = purchase_->index == ShopRow::Land ? LayoutSave::FirstPlotCount : 0;
-    if (purchase_->countBuild() > ownedAtFirst) return LastSubStep(step_);
-    if (PlacementGrid::TempBuilding()) return script.SubStepOf(TutorialCue::Confirm);
+    if (IsBought()) return LastSubStep(step_);
+    if (IsBeingPlaced()) return script.SubStepOf(TutorialCue::Confirm);
     if (!flow_.uiShop->IsDrawerOpen()) return 0;
     return subStep == 2 && CueAt(2) == TutorialCue::DragRow ? 2 : 1;
 }
@@ -171,16 +173,42 @@ int TutorialLesson::AtPen() const {
     return flow_.uiCountDown->IsOpen() ? 4 : 3;
 }
 
-int TutorialLesson::AtFactory() const {
-    const bool hasStarted =
-        FactoryQueue::At(SubjectId(), 0) || subject_->Get<FactoryController>().finishedProduct->HasGoods();
-    return hasStarted ? LastSubStep(step_) : AtPicker(0);
+int TutorialLesson::AtFactory() const { return HasStarted() ? LastSubStep(step_) : AtPicker(0); }
+
+bool TutorialLesson::IsBought() const {
+    const int ownedAtFirst = purchase_->index == ShopRow::Land ? LayoutSave::FirstPlotCount : 0;
+    return purchase_->countBuild() > ownedAtFirst;
+}
+
+// A building that the player has lifted, or one left from another step, is not this step's.
+bool TutorialLesson::IsBeingPlaced() const {
+    return PlacementGrid::TempBuilding() && GridBuildingSystem::instance &&
+           GridBuildingSystem::instance->ItemBeingBought() == purchase_;
+}
+
+bool TutorialLesson::HasStarted() const {
+    return FactoryQueue::At(SubjectId(), 0) || subject_->Get<FactoryController>().finishedProduct->HasGoods();
+}
+
+bool TutorialLesson::IsDoable() const {
+    if (purchase_ && !IsBought() && !IsBeingPlaced() && !ItemShop::IsOnOffer(*purchase_)) return false;
+    const bool isMaking = (step_ == MakeFeed || step_ == BakeBread) && subject_ && subject_->IsActiveInScene();
+    return !isMaking || HasStarted() ||
+           !DataManager::FactoryAsset()->GetAllProductFactory(subject_->Get<FactoryController>().nameFactory).empty();
+}
+
+void TutorialLesson::RaiseFirstLevel() {
+    if (PlayerPrefSave::Level() > 1) return;
+    const int missing = SaturatingAdd(DataManager::LevelAsset()->NextDataLevel()->exp, -PlayerPrefSave::ExpLevel());
+    CoinManager::AddExp(std::max(missing, 0));
 }
 
 int TutorialLesson::SubjectId() const { return subject_->Get<BaseBuilding>().idBuilding; }
 
 void TutorialLesson::Provide(int subStep) const {
     const auto at = [&](TutorialStep step, int wanted) { return step_ == step && subStep == wanted; };
+    // Also when the first step was given up, or a save has lost the level.
+    if (step_ != SowAndHarvest) RaiseFirstLevel();
     if (purchase_ && subStep == 0) TopUpCoins(purchase_->GetPrice());
     if (at(SowAndHarvest, 3)) TopUpCoins(DataManager::ProductAsset()->Named(ProductName::Wheat).price);
     if (at(TendChicken, 0)) TopUp(subject_->Get<CageController>().nameFeed);

@@ -42,6 +42,12 @@ public:
     int Reconciled(int subStep) const;
     /// Hands out what the sub-step uses: a step's gift in full once, and from then on only what is lacking.
     void Provide(int subStep) const;
+    /// Whether the farm offers what the step asks for, once `Provide` has given its share: its purchase in the shop,
+    /// a recipe in its factory's picker. A step that is done, or whose subject is gone, reconciles to its end instead.
+    bool IsDoable() const;
+    /// At the first level, adds exactly the experience missing to the second, which the first step ends on and which
+    /// whatever the later ones buy or make needs.
+    static void RaiseFirstLevel();
 
     /// The plot, pen, factory, tree or board that the step works on; for a new building, its site.
     Object* Subject() const { return subject_; }
@@ -58,6 +64,10 @@ private:
     int AtShop(int subStep) const;
     int AtPen() const;
     int AtFactory() const;
+    bool IsBought() const;
+    /// The purchase has been dropped on the farm and waits to be confirmed.
+    bool IsBeingPlaced() const;
+    bool HasStarted() const;
     int SubjectId() const;
 
     const GameUIManager& flow_;

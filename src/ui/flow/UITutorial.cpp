@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/input/TouchCamera.h"
 #include "engine/input/WorldPointer.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -12,6 +13,7 @@
 #include "farm/production/GoldMineManager.h"
 #include "farm/world/Building.h"
 #include "farm/world/BuildingSite.h"
+#include "farm/world/CameraCue.h"
 #include "farm/world/MouseDownObject.h"
 #include "farm/world/PlacementGrid.h"
 #include "framework/helpers/Util.h"
@@ -19,6 +21,8 @@
 #include "ui/flow/GameUIManager.h"
 #include "ui/panels/ItemDrag.h"
 #include "ui/panels/ItemShop.h"
+#include "ui/panels/UIMove.h"
+#include "ui/panels/UiCountDown.h"
 #include "ui/panels/UiExit.h"
 #include "ui/panels/UiLevelUp.h"
 #include "ui/panels/UiOrder.h"
@@ -26,6 +30,7 @@
 #include "ui/panels/UiSuggestions.h"
 #include "ui/shell/ButtonTab.h"
 #include "ui/shell/CoinManager.h"
+#include "ui/shell/Panel.h"
 #include "ui/shell/PointingHand.h"
 #include "ui/shell/PopupMes.h"
 #include "ui/shell/Spotlight.h"
@@ -44,6 +49,15 @@ constexpr float EdgeMargin = 0.1f;
 /// So long without a hand that can be followed, and the step is given up: the farm is not one that the lesson knows
 /// its way around, as after damage to the save. Longer than a toast, a pan of the camera or the show of a popup.
 constexpr float StrandedSeconds = 6;
+/// A step that goes back, or does not answer the hand's gesture, so often is one that the farm refuses, as a full silo
+/// refuses a harvest. A player who misses a drop sets a step back once.
+constexpr int MostFruitless = 5;
+/// A gesture that the hand showed has answered when the sub-step has moved by then.
+constexpr float AnswerSeconds = 1.5f;
+/// A pan that the guide asks for has so long to arrive; a pan takes half a second.
+constexpr float ViewSeconds = 0.6f;
+/// In the world: a camera nearer than this to where a pan would take it is there already.
+constexpr float ViewTolerance = 0.2f;
 
 /// In the world, for a widget too.
 Box BoundsOf(const Object& object) {
@@ -53,6 +67,18 @@ Box BoundsOf(const Object& object) {
 }
 
 Vec2 AimAt(const Object& object) { return object.Find<BuildingSite>() ? object.Position() : BoundsOf(object).Centre(); }
+
+/// A part of the farm rather than a widget, so that the camera can bring it into view.
+bool IsInWorld(const Object& object) { return !object.Find<UiRect>(); }
+
+bool IsInView(const Object& object) { return Screen::Bounds().Contains(Camera::Main()->WorldToScreen(AimAt(object))); }
+
+/// Whether a pan of the farm camera would bring this point nearer the middle of the view.
+bool CanBringNearer(Vec2 point) {
+    const Object& camera = Camera::Main()->Owner();
+    const auto* touch = camera.Find<TouchCamera>();
+    return touch && Distance(touch->Clamped(point), camera.Position()) > ViewTolerance;
+}
 
 /// The harbor or the gold mine, whichever the camera has gone to.
 Object* NearestLandmark() {
@@ -74,6 +100,15 @@ bool IsWithinReach(const Object& target) {
     if (!Screen::Bounds().Contains(pixel)) return false;
     const Object* hit = Ui::HitTest(pixel);
     return target.Find<UiRect>() ? hit && hit->IsWithin(target) : !hit;
+}
+
+/// The close button of a popup, named after the handler that it calls.
+Object* CloseButtonOf(const Panel& panel) {
+    for (const std::string_view name : {"Hide", "Btn_Close_Click"}) {
+        Object* button = panel.Owner().FindChild(name);
+        if (button && button->IsActiveInScene() && button->Find<Button>()) return button;
+    }
+    return nullptr;
 }
 
 /// A popup that the player has opened, such as the exit question, holds the lesson where it is.
@@ -106,6 +141,8 @@ void UITutorial::Enabled() {
 }
 
 void UITutorial::AfterFrame() {
+    if (Input::PointerPressed()) isFollowing_ = pointing_.target;
+    if (Input::PointerReleased() && std::exchange(isFollowing_, false)) sinceFollowed_ = 0;
     if (!pointing_.target) return spotlight->Light({});
 
     PointingHand& hand = *pointing_.hand;
@@ -145,6 +182,7 @@ void UITutorial::OnLoadTutorialHandle() {
 
 void UITutorial::StopGuiding() {
     StopTask(task_);
+    sinceFollowed_ = -1;
     isWatching_ = false;
     Point({});
     lockScreen->SetActive(false);
@@ -158,8 +196,9 @@ void UITutorial::RedrawAfter(float seconds) {
 
 void UITutorial::LoadTutorial() {
     if (!Tutorial::IsRunning()) return StopGuiding();
-    step_ = Tutorial::Step();
-    stepCurrent_ = Tutorial::SubStep();
+    const TutorialStep lastStep = std::exchange(step_, Tutorial::Step());
+    const int lastSubStep = std::exchange(stepCurrent_, Tutorial::SubStep());
+    fruitless_ = step_ != lastStep ? 0 : fruitless_ + (stepCurrent_ < lastSubStep ? 1 : 0);
     if (step_ < TutorialStep::SowAndHarvest || step_ >= TutorialStep::Done) {
         Tutorial::Finish();
         return StopGuiding();
@@ -181,7 +220,7 @@ bool UITutorial::CatchUp() {
     }
     if (stepCurrent_ != TutorialLesson::LastSubStep(step_)) return false;
     if (step_ == TutorialStep::SowAndHarvest && HasFirstLevel()) {
-        CoinManager::AddExp(std::max(DataManager::LevelAsset()->NextDataLevel()->exp - PlayerPrefSave::ExpLevel(), 0));
+        TutorialLesson::RaiseFirstLevel();
         return false;
     }
     NextStep();
@@ -222,16 +261,50 @@ Routine UITutorial::Watch() {
     while (true) {
         co_await Seconds(WatchSeconds);
         if (CatchUp()) co_return;
+        if (!lesson_->IsDoable() || fruitless_ > MostFruitless) break;
+        if (sinceFollowed_ >= 0 && (sinceFollowed_ += WatchSeconds) >= AnswerSeconds) {
+            ++fruitless_;
+            sinceFollowed_ = -1;
+        }
         Repoint();
-        strandedFor = IsStranded() ? strandedFor + WatchSeconds : 0;
+        viewFor_ = std::max(viewFor_ - WatchSeconds, 0.f);
+        const bool isComing = BringIntoView();
+        strandedFor = IsStranded() && !isComing ? strandedFor + WatchSeconds : 0;
         if (strandedFor >= StrandedSeconds) break;
     }
     Log::Warning("The tutorial cannot lead through step {} on this farm, and goes on to the next",
                  static_cast<int>(step_));
-    NextStep();
+    GiveUp();
 }
 
 bool UITutorial::IsStranded() const { return !pointing_.target && !Input::PointerHeld() && !IsHeld(); }
+
+// Only the player can move the camera away, or a window made smaller hide the edge of the farm: either is undone.
+bool UITutorial::BringIntoView() {
+    const Object* wanted = nullptr;
+    if (Input::PointerHeld()) {
+        // In the middle of a drag the hand shows where it ends.
+        const Object* dropAt = pointing_.target;
+        if (dropAt && IsInWorld(*dropAt) && !IsInView(*dropAt)) wanted = dropAt;
+    } else if (hidden_.target && IsInWorld(*hidden_.target)) {
+        wanted = hidden_.target;
+    } else if (pointing_.target && !IsInWorld(*pointing_.target) && pointing_.dropOn && !IsInView(*pointing_.dropOn)) {
+        // A drag from a widget ends on the farm, which has to be in view for the drop to land.
+        wanted = pointing_.dropOn;
+    }
+    if (!wanted || !CanBringNearer(AimAt(*wanted))) return wanted && viewFor_ > 0;
+    if (viewFor_ <= 0) {
+        CameraCue::HoldOn(AimAt(*wanted));
+        viewFor_ = ViewSeconds;
+    }
+    return true;
+}
+
+// Nothing of the step is left half done for the next one to take as its own.
+void UITutorial::GiveUp() {
+    if (GameShell::IsShowUiMove()) PostEvent(EventID::OnUIMoveCancel);
+    NextStep();
+}
 
 bool UITutorial::IsHeld() const {
     return flow->uiLevelUp->IsOpen() || flow->uiExit->IsOpen() || PopupMes::Status() != UIAnimStatus::IsHide ||
@@ -318,14 +391,32 @@ UITutorial::Pointing UITutorial::AtPlacement() const {
 
 void UITutorial::Repoint() {
     if (!isWatching_) return;
-    const bool isLevelingUp = flow->uiLevelUp->IsOpen();
+    hidden_ = {};
     Point(Wanted());
-    lockScreen->SetActive(!pointing_.mask && !isLevelingUp);
-    // A hand that a press cannot follow is not shown at all, so that the watch sees the step stranded.
+    lockScreen->SetActive(!pointing_.mask && !flow->uiLevelUp->IsOpen());
+    // A hand that a press cannot follow is not shown at all: the watch brings it into view, or sees the step stranded.
+    // Reach is asked with the mask in place, which lets the pointer through at the target.
     if (pointing_.target && !Input::PointerHeld() && !IsWithinReach(*pointing_.target)) {
+        hidden_ = pointing_;
+        // What covers the target is asked with neither the mask nor the lock in the way.
         Point({});
-        lockScreen->SetActive(!isLevelingUp);
+        lockScreen->SetActive(false);
+        Point(AtCover(*hidden_.target));
+        lockScreen->SetActive(!pointing_.mask && !flow->uiLevelUp->IsOpen());
     }
+}
+
+// A popup that the game or the player has opened over the target, such as the silo's upgrade or the settings, is
+// closed first. The lesson's own panels are what the hands point at, and never count as a cover.
+UITutorial::Pointing UITutorial::AtCover(const Object& target) const {
+    const Object* hit = Ui::HitTest(Camera::Main()->WorldToScreen(AimAt(target)));
+    const Panel* panel = hit ? hit->FindAbove<Panel>() : nullptr;
+    if (!panel || !panel->IsOpen()) return {};
+    const Panel* lessons[]{flow->uiShop.Get(),  flow->uiSuggestions.Get(), flow->uiCountDown.Get(),
+                           flow->uiOrder.Get(), flow->uiLevelUp.Get(),     flow->uIMove.Get()};
+    if (std::ranges::find(lessons, panel) != std::end(lessons)) return {};
+    Object* close = CloseButtonOf(*panel);
+    return close ? Pointing{tutHandTakeReward, lockControl, close} : Pointing{};
 }
 
 void UITutorial::Point(const Pointing& pointing) {

@@ -84,6 +84,10 @@ private:
     Routine Watch();
     /// No hand, no finger down, and nothing that the player is to answer first.
     bool IsStranded() const;
+    /// Asks the camera to show what the hand needs of the farm, when it is out of view. Answers whether the camera is
+    /// on its way there.
+    bool BringIntoView();
+    void GiveUp();
     /// The level-up that the lesson waits on, or what the player opened over it: the exit question, a message, a popup.
     bool IsHeld() const;
     Routine WatchLandmark(Handle<Object> landmark);
@@ -93,6 +97,7 @@ private:
     Pointing AtShopRow() const;
     Pointing AtDrop() const;
     Pointing AtPlacement() const;
+    Pointing AtCover(const Object& target) const;
     void Repoint();
     void Point(const Pointing& pointing);
 
@@ -101,6 +106,16 @@ private:
     TutorialStep step_ = TutorialStep::Done;
     int stepCurrent_ = 0;
     Pointing pointing_;
+    /// What the hand would show, were it within reach.
+    Pointing hidden_;
+    /// Times that the step has gone back to an earlier sub-step, or that a gesture which the hand showed did nothing.
+    int fruitless_ = 0;
+    /// The press began on what a hand pointed at.
+    bool isFollowing_ = false;
+    /// Seconds since that gesture ended, until a redraw; negative when there is none.
+    float sinceFollowed_ = -1;
+    /// Seconds until the pan that was asked for has arrived.
+    float viewFor_ = 0;
     /// The pending redraw, or the watch that follows it.
     Handle<Task> task_;
     bool isWatching_ = false;

@@ -5,6 +5,9 @@
 #include "engine/render/Painter.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Ease.h"
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -68,5 +71,14 @@ bool TouchMask::Blocks(Vec2 local) const {
     const Vec2 point = Owner().ToWorld().Point(local);
     if (const UiRect* rect = opening->Find<UiRect>()) return !rect->WorldBox().Contains(point);
     const Collider* picked = WorldPointer::TakerAt(point);
-    return !picked || !picked->Owner().IsWithin(*opening);
+    if (!picked || !picked->Owner().IsWithin(*opening)) return true;
+    // A widget behind the mask over that part of the world, such as a button of the top bar, would take it instead.
+    // While that is asked, the mask itself lets everything through.
+    static bool isLookingBehind = false;
+    if (isLookingBehind) return false;
+    isLookingBehind = true;
+    const bool isCovered = std::ranges::any_of(
+        Canvas::All(), [point](const Canvas* canvas) { return canvas->IsLive() && canvas->HitTest(point); });
+    isLookingBehind = false;
+    return isCovered;
 }
