@@ -50,7 +50,8 @@ struct Audio::State {
     void HearFromDevice() {
         for (const std::string& warning : device->TakeWarnings()) Log::Warning("{}", warning);
         for (const VoiceFailure& failure : device->TakeFailures()) {
-            Log::Error("{}", failure.problem);
+            // Its file could be read when it was found, so it has been damaged since.
+            Assets::ReportDamaged(failure.path, failure.problem);
             for (const auto& entry : voices) {
                 const auto voice = entry.lock();
                 if (!voice || voice->id != failure.id) continue;
@@ -73,7 +74,11 @@ AudioClip* Audio::FindClip(const std::string& resource) {
 
     const std::string path = Assets::PathOf(resource + Extension);
     const std::string name = resource.substr(resource.rfind('/') + 1);
-    return &clips.try_emplace(resource, name, path, static_cast<float>(SoundFile(path).Length())).first->second;
+    try {
+        return &clips.try_emplace(resource, name, path, static_cast<float>(SoundFile(path).Length())).first->second;
+    } catch (const std::exception& error) {
+        Assets::FailDamaged(path, error.what());
+    }
 }
 
 AudioClip& Audio::LoadClip(const std::string& resource) {

@@ -172,7 +172,7 @@ public:
             } catch (const std::exception& error) {
                 channels_.erase(voice.id);
                 failed_.insert(voice.id);
-                failures.push_back({voice.id, error.what()});
+                failures.push_back({voice.id, voice.path, error.what()});
             }
         }
         std::erase_if(channels_, [&](const auto& entry) { return !ordered.contains(entry.first); });

@@ -38,6 +38,7 @@ struct MixOrder {
 /// A voice that the device could not play, and why.
 struct VoiceFailure {
     std::uint64_t id = 0;
+    std::string path;
     std::string problem;
 };
 
