@@ -56,7 +56,7 @@ for case in "${cases[@]}"; do
         grep -qF "$sentence\\n\\n$file\"" "$folder/out" ||
             { echo "With $file $damage, the player was not told."; exit 1; }
     else
-        ((status != 0)) && grep -aq "$file.*: reinstall the game" "$folder/log" ||
+        ((status != 0)) && LC_ALL=C grep -aq "$file.*: reinstall the game" "$folder/log" ||
             { echo "With $file $damage, the game did not end saying so: $(tail -3 "$folder/log" | cut -c1-300)"; exit 1; }
     fi
     echo "$file $damage: told"

@@ -1,5 +1,9 @@
 #include "ui/flow/GameUIManager.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "data/DataManager.h"
 #include "data/MiniGameVersion.h"
 #include "engine/base/Assets.h"
