@@ -1,8 +1,11 @@
 #include <CLI/CLI.hpp>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/LaunchOptions.h"
 #include "app/StartFailure.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/device/Host.h"
 #include "engine/render/Sprite.h"
@@ -28,6 +31,14 @@ void Play(LaunchOptions options) {
     RunMainLoop(engine, window, [&options] { StartGame(options.game); });
 }
 
+/// The save is stored and let go by now. A sound device that hung may still hold a thread inside its library, whose
+/// teardown at exit could wait for it for good, so then the process ends without that teardown.
+int Finish(int status) {
+    if (!Audio::WasDeviceLeftBehind()) return status;
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,9 +51,9 @@ int main(int argc, char** argv) {
 
         Log::SetConsoleLevel(LogLevel::Warning);
         Play(options);
-        return EXIT_SUCCESS;
+        return Finish(EXIT_SUCCESS);
     } catch (const std::exception& error) {
         ReportStartFailure(error.what(), ShowAlert);
-        return EXIT_FAILURE;
+        return Finish(EXIT_FAILURE);
     }
 }

@@ -16,7 +16,11 @@ constexpr int TestMaterialCount = 3;
 /// A table is parsed at each load; one that is not JSON at all ends the game at its start, where the boot would halt.
 std::string ReadTable(std::string_view name) {
     std::string text = Assets::Read(name);
-    static_cast<void>(Json::Parse(text, std::string(name)));
+    try {
+        static_cast<void>(Json::Parse(text, std::string(name)));
+    } catch (const std::exception& error) {
+        Assets::FailDamaged(name, error.what());
+    }
     return text;
 }
 

@@ -1,12 +1,13 @@
 #include "engine/audio/Audio.h"
 
 #include <cmath>
-#include <future>
 #include <map>
 #include <utility>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/SoundFile.h"
 #include "engine/base/Assets.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -14,28 +15,51 @@ constexpr const char* Extension = ".flac";
 
 }  // namespace
 
-Voice::Voice(AudioClip& playedClip, double startSeconds) : clip(playedClip), time(startSeconds) {}
-
-Voice::~Voice() = default;
-
-/// The device comes before the clips, whose samples it must outlast.
 struct Audio::State {
-    std::future<std::unique_ptr<AudioDevice>> opening;
-    std::unique_ptr<AudioDevice> device;
     std::map<std::string, AudioClip> clips;
+    std::unique_ptr<AudioDevice> device;
     std::vector<std::weak_ptr<Voice>> voices;
+    std::uint64_t lastVoice = 0;
     bool isPaused = false;
     /// The device is asked for at the end of the first frame, after the window: without a display, the game says so
     /// before the sound libraries have their say about a missing sound card.
     bool isDeviceWanted = false;
     bool isMinimised = false;
 
-    void TakeOpenedDevice() {
-        if (std::exchange(isDeviceWanted, false)) opening = std::async(std::launch::async, AudioDevice::Open);
-        if (!opening.valid() || opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-        device = opening.get();
-        if (!device) Log::Warning("No sound device could be opened: the game runs silently");
-        if (device) device->SetLimiting(!isMinimised);
+    /// What the device should play now.
+    MixOrder Order() const {
+        MixOrder order{.isPaused = isPaused, .isLimiting = !isMinimised};
+        for (const auto& entry : voices) {
+            const auto voice = entry.lock();
+            if (!voice || voice->IsOver()) continue;
+            order.voices.push_back({.id = voice->id,
+                                    .take = voice->take,
+                                    .path = voice->clip.Path(),
+                                    .length = voice->clip.Length(),
+                                    .samplesGeneration = voice->clip.SamplesGeneration(),
+                                    .time = voice->time,
+                                    .gain = voice->gain,
+                                    .pitch = voice->pitch,
+                                    .loop = voice->loop,
+                                    .isPaused = voice->isPaused});
+        }
+        return order;
+    }
+
+    /// Tells what went wrong on the device's side, and ends the voices that it could not play.
+    void HearFromDevice() {
+        for (const std::string& warning : device->TakeWarnings()) Log::Warning("{}", warning);
+        for (const VoiceFailure& failure : device->TakeFailures()) {
+            // Its file could be read when it was found, so it has been damaged since.
+            Assets::ReportDamaged(failure.path, failure.problem);
+            for (const auto& entry : voices) {
+                const auto voice = entry.lock();
+                if (!voice || voice->id != failure.id) continue;
+                voice->loop = false;
+                voice->time = voice->clip.Length();
+            }
+        }
+        if (device->IsSilent()) device.reset();
     }
 };
 
@@ -50,7 +74,11 @@ AudioClip* Audio::FindClip(const std::string& resource) {
 
     const std::string path = Assets::PathOf(resource + Extension);
     const std::string name = resource.substr(resource.rfind('/') + 1);
-    return &clips.try_emplace(resource, name, path, static_cast<float>(SoundFile(path).Length())).first->second;
+    try {
+        return &clips.try_emplace(resource, name, path, static_cast<float>(SoundFile(path).Length())).first->second;
+    } catch (const std::exception& error) {
+        Assets::FailDamaged(path, error.what());
+    }
 }
 
 AudioClip& Audio::LoadClip(const std::string& resource) {
@@ -68,7 +96,7 @@ std::vector<AudioClip*> Audio::LoadClips(const std::string& folder) {
 }
 
 std::shared_ptr<Voice> Audio::Start(AudioClip& clip, double startSeconds) {
-    auto voice = std::make_shared<Voice>(clip, startSeconds);
+    auto voice = std::make_shared<Voice>(clip, startSeconds, ++Get().state_->lastVoice);
     Get().state_->voices.push_back(voice);
     Get().played(clip.Name());
     return voice;
@@ -87,33 +115,17 @@ void Audio::Advance(double realSeconds) {
 
 void Audio::Output() {
     if (state_->isPaused) return;
-    state_->TakeOpenedDevice();
+    if (std::exchange(state_->isDeviceWanted, false)) state_->device = std::make_unique<AudioDevice>();
     if (!state_->device) return;
-
-    for (const auto& entry : state_->voices) {
-        const auto voice = entry.lock();
-        if (!voice) continue;
-        if (voice->IsOver()) {
-            voice->channel.reset();
-            continue;
-        }
-        try {
-            if (!voice->channel) voice->channel = std::make_unique<AudioChannel>(voice->clip, voice->time);
-            voice->channel->Update({voice->gain, voice->pitch, voice->loop, voice->isPaused});
-        } catch (const std::exception& error) {
-            Log::Error("{}", error.what());
-            voice->loop = false;
-            voice->time = voice->clip.Length();
-        }
-    }
+    state_->device->Play(state_->Order());
+    state_->HearFromDevice();
 }
 
 void Audio::SetPaused(bool isPaused) {
     state_->isPaused = isPaused;
-    if (state_->device) state_->device->SetPaused(isPaused);
+    if (state_->device) state_->device->Play(state_->Order());
 }
 
-void Audio::SetMinimised(bool isMinimised) {
-    state_->isMinimised = isMinimised;
-    if (state_->device) state_->device->SetLimiting(!isMinimised);
-}
+void Audio::SetMinimised(bool isMinimised) { state_->isMinimised = isMinimised; }
+
+bool Audio::WasDeviceLeftBehind() { return AudioDevice::WasLeftBehind(); }

@@ -2,6 +2,7 @@
 /// alone, so the game behaves the same with a device, without one, and while one is still opening.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,14 +11,14 @@
 #include "engine/base/Service.h"
 #include "engine/base/Signal.h"
 
-class AudioChannel;
-
 /// One playing of a clip. Whoever asked for it owns it, and ends it by letting go.
 struct Voice {
-    Voice(AudioClip& playedClip, double startSeconds);
-    ~Voice();
+    Voice(AudioClip& playedClip, double startSeconds, std::uint64_t number)
+        : clip(playedClip), time(startSeconds), id(number) {}
 
     bool IsOver() const { return !loop && time >= clip.Length(); }
+    /// The device plays it afresh from `time`.
+    void Restart() { ++take; }
 
     AudioClip& clip;
     double time;
@@ -25,7 +26,9 @@ struct Voice {
     float pitch = 1;
     bool loop = false;
     bool isPaused = false;
-    std::unique_ptr<AudioChannel> channel;
+    /// Unique among the voices of a run.
+    std::uint64_t id;
+    std::uint32_t take = 0;
 };
 
 class Audio : public Service<Audio> {
@@ -54,6 +57,10 @@ public:
     /// Minimised, the game plays on but is seldom heard except for its music, which never reaches full scale. So the
     /// device then mixes without its limiter, which halves its work.
     void SetMinimised(bool isMinimised);
+
+    /// Whether a sound device that hung was left behind at the end: the process should then end at once, without the
+    /// teardown of the libraries, which could wait for it.
+    static bool WasDeviceLeftBehind();
 
 private:
     struct State;

@@ -2,12 +2,10 @@
 /// long one is streamed from its file.
 #pragma once
 
-#include <memory>
+#include <cstdint>
 #include <string>
 
 #include "engine/base/Handle.h"
-
-struct SampleBuffer;
 
 class AudioClip : public Tracked {
 public:
@@ -22,13 +20,13 @@ public:
     float Length() const { return length_; }
 
     /// Frees the decoded samples once nothing plays them; the next play decodes them again.
-    void ReleaseData() { samples_.reset(); }
+    void ReleaseData() { ++samplesGeneration_; }
+    /// Counts the times that `ReleaseData` was called.
+    std::uint32_t SamplesGeneration() const { return samplesGeneration_; }
 
 private:
-    friend class AudioChannel;
-
     std::string name_;
     std::string path_;
     float length_;
-    std::shared_ptr<SampleBuffer> samples_;
+    std::uint32_t samplesGeneration_ = 0;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/base/Math.h"
 
 void AudioSource::Enabled() {
@@ -40,7 +39,7 @@ void AudioSource::SetPlayTime(float seconds) {
     startTime_ = std::max(seconds, 0.f);
     if (const auto voice = clipVoice_.lock(); voice && !voice->IsOver()) {
         voice->time = startTime_;
-        voice->channel.reset();
+        voice->Restart();
     }
 }
 

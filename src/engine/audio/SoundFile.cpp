@@ -10,7 +10,7 @@
 SoundFile::SoundFile(const std::string& path) {
     SF_INFO info{};
     SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-    if (!file) Fail("cannot read the sound {} ({}): build or install the game again", path, sf_strerror(nullptr));
+    if (!file) Fail("cannot read the sound {} ({})", path, sf_strerror(nullptr));
     file_.reset(file, sf_close);
     if (info.channels > 2 || info.frames <= 0) Fail("the sound {} must be mono or stereo, and not empty", path);
     channels_ = info.channels;

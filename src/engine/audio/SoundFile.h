@@ -8,7 +8,7 @@
 
 class SoundFile {
 public:
-    /// Throws, naming the file, when it is not a mono or stereo sound.
+    /// Throws, naming the file, when it cannot be read or is not a mono or stereo sound.
     explicit SoundFile(const std::string& path);
 
     int Channels() const { return channels_; }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
@@ -12,6 +13,12 @@ namespace fs = std::filesystem;
 
 namespace Assets {
 namespace {
+
+/// What the player can do about a damaged install.
+constexpr std::string_view Remedy = "reinstall the game";
+
+std::vector<std::string> noted;
+std::vector<std::string> untold;
 
 fs::path FindRoot() {
     const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
@@ -38,13 +45,20 @@ bool Exists(std::string_view name) {
 
 std::string Read(std::string_view name) {
     const std::ifstream file(PathOf(name), std::ios::binary);
-    if (!file) Fail("cannot read the asset {}: build or install the game again", PathOf(name));
+    if (!file) FailDamaged(name, fmt::format("cannot read the asset {}", PathOf(name)));
     std::ostringstream contents;
     contents << file.rdbuf();
     return std::move(contents).str();
 }
 
-Json ReadJson(std::string_view name) { return Json::Parse(Read(name), std::string(name)); }
+Json ReadJson(std::string_view name) {
+    std::string text = Read(name);
+    try {
+        return Json::Parse(text, std::string(name));
+    } catch (const std::exception& error) {
+        FailDamaged(name, error.what());
+    }
+}
 
 std::vector<std::string> List(std::string_view folder, std::string_view suffix) {
     std::vector<std::string> names;
@@ -56,5 +70,21 @@ std::vector<std::string> List(std::string_view folder, std::string_view suffix) 
     std::ranges::sort(names);
     return names;
 }
+
+void FailDamaged(std::string_view file, std::string_view problem) {
+    ReportDamaged(file, {});
+    Fail("{}: {}", problem, Remedy);
+}
+
+void ReportDamaged(std::string_view file, std::string_view problem) {
+    if (!problem.empty()) Log::Error("{}: {}", problem, Remedy);
+    const std::string root = PathOf("");
+    std::string name(file.starts_with(root) ? file.substr(root.size()) : file);
+    if (std::ranges::find(noted, name) != noted.end()) return;
+    noted.push_back(name);
+    untold.push_back(std::move(name));
+}
+
+std::vector<std::string> TakeDamaged() { return std::exchange(untold, {}); }
 
 }  // namespace Assets

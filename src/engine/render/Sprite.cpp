@@ -21,7 +21,7 @@ Box ReadBox(const Json& box) { return {box.At(0).Point(), box.At(1).Point()}; }
 StoredPicture ReadPicture(const Json& picture, const std::string& asset) {
     const Vec2i size = picture["size"].Cell();
     if (size.x < 1 || size.y < 1 || size.x > StoredPicture::MaxWidth || size.y > StoredPicture::MaxHeight) {
-        picture.Reject("no picture has this size: build or install the game again");
+        picture.Reject("no picture has this size");
     }
     std::vector<Vec2> hull;
     for (const Json& corner : picture["hull"].Items()) hull.push_back(corner.Point());
@@ -46,7 +46,13 @@ const Atlas& AtlasOf(std::string_view folder) {
     auto found = atlases.find(folder);
     if (found == atlases.end()) {
         const std::string index = IndexOf(folder);
-        found = atlases.emplace(folder, Assets::Exists(index) ? ReadAtlas(Assets::ReadJson(index)) : Atlas{}).first;
+        if (!Assets::Exists(index)) return atlases.emplace(folder, Atlas{}).first->second;
+        const Json json = Assets::ReadJson(index);
+        try {
+            found = atlases.emplace(folder, ReadAtlas(json)).first;
+        } catch (const std::exception& error) {
+            Assets::FailDamaged(index, error.what());
+        }
     }
     return found->second;
 }
@@ -62,8 +68,9 @@ Sprite Sprite::Find(std::string_view name) {
 Sprite Sprite::Named(std::string_view name) {
     if (Sprite sprite = Find(name)) return sprite;
     if (AtlasOf(FolderOf(name)).empty()) {
-        Fail("the sprite \"{}\" needs the missing atlas {}: check the name, or build or install the game again", name,
-             Assets::PathOf(IndexOf(FolderOf(name))));
+        const std::string index = IndexOf(FolderOf(name));
+        Assets::FailDamaged(index,
+                            fmt::format("the sprite \"{}\" needs the missing atlas {}", name, Assets::PathOf(index)));
     }
     Fail("there is no sprite \"{0}\": check the name, or add assets/art/{0}.svg and build again", name);
 }

@@ -64,7 +64,7 @@ Bitmap SpritePages::Fetch(const StoredPicture& picture) {
         if (pixels.Size() != picture.size) Fail("{} does not match its index", path);
         return pixels;
     } catch (const std::exception& error) {
-        Log::Error("{}: build or install the game again", error.what());
+        Assets::ReportDamaged(picture.asset, error.what());
         return Bitmap(picture.size);
     }
 }

@@ -1,7 +1,12 @@
 #include "ui/flow/GameUIManager.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "data/DataManager.h"
 #include "data/MiniGameVersion.h"
+#include "engine/base/Assets.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -35,10 +40,11 @@ void OpenMiniGame(const char* version) {
     GameStateManager::Idle();
 }
 
+bool IsLoading() { return GameStateManager::CurrentState() == GameState::None || UILoadGame::instance->anim->IsOpen(); }
+
 /// Waits for a moment at which the toast can be read: the loader would hide it, and another toast would be lost.
 void ShowStoreNotice() {
-    const bool isLoading = GameStateManager::CurrentState() == GameState::None || UILoadGame::instance->anim->IsOpen();
-    if (isLoading || UIToast::Status() != UIAnimStatus::IsHide) return;
+    if (IsLoading() || UIToast::Status() != UIAnimStatus::IsHide) return;
     if (const auto notice = Prefs::TakeNotice()) UIToast::ShowError(Translate(TextOf(*notice)));
 }
 
@@ -73,6 +79,18 @@ void GameUIManager::AfterFrame() {
         PostEvent(EventID::OnShowExit);
     }
     ShowStoreNotice();
+    ShowDamageNotice();
+}
+
+/// A damaged install shows blanks or stays silent, and only reinstalling mends it: the player is told so once, and
+/// until they close the message, which names the first file found.
+void GameUIManager::ShowDamageNotice() {
+    if (IsLoading() || PopupMes::Status() != UIAnimStatus::IsHide) return;
+    const std::vector<std::string> damaged = Assets::TakeDamaged();
+    if (damaged.empty() || std::exchange(hasToldOfDamage_, true)) return;
+    PopupMes::Show(Translate("Damaged files"),
+                   Translate("Some of the game's files are damaged. Reinstall the game.") + "\n\n" + damaged.front(),
+                   Translate("Ok"), {});
 }
 
 Routine GameUIManager::LoadGameData() {

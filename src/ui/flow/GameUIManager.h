@@ -128,6 +128,9 @@ private:
     void OnShowExitHanlde();
     void OnShowMinigameInFarmHanlde(bool isShown);
 
+    void ShowDamageNotice();
+
     double startLoadTime_ = 0;  // Real time.
     int tempCount_ = 0;         // Frames with the back key held.
+    bool hasToldOfDamage_ = false;
 };
