@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/Body.h"
+#include "engine/scene/World.h"
 #include "minigames/GameManagerMiniGame.h"
 #include "minigames/farmrescue/MG3_LevelController.h"
 #include "playtest/Driver.h"
