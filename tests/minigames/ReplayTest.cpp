@@ -220,6 +220,7 @@ TEST_P(ReplayTest, PlaysAsAFreshStartDoes) {
 
 const Attempt RescueElevenLoses{Taps({"bridgePin", "slopePin", "baitPin", "slabPin"})};
 const Attempt FarmRescueSixWins{Taps({"torch_handle", "meat_handle"}), 2, true};
+const Attempt TowerThreeWins{{"drag Player floor2", "drag Player floor0", "drag Player floor1"}, 3.2, true};
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, ReplayTest,
@@ -248,11 +249,12 @@ INSTANTIATE_TEST_SUITE_P(
                          5,
                          {FarmRescueSixWins, {Taps({"cage_pin", "meat_handle", "gate_pin"}), 2}},
                          {Taps({"meat_handle", "cage_pin", "gate_pin"}), 2, true}},
-                    Case{"TowerThreeAfterALoss",
+                    Case{"TowerThreeAfterALoss", Tower, 2, {{{"drag Player floor0"}}}, TowerThreeWins},
+                    Case{"TowerFourAfterAWin",
                          Tower,
                          2,
-                         {{{"drag Player floor0"}}},
-                         {{"drag Player floor2", "drag Player floor0", "drag Player floor1"}, 3.2, true}}),
+                         {TowerThreeWins},
+                         {{"drag Player floor0", "drag Player floor1", "drag Player floor2"}, 3.2}}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 }  // namespace
