@@ -11,6 +11,7 @@
 #include "minigames/GameManagerMiniGame.h"
 #include "minigames/farmrescue/MG3_LevelController.h"
 #include "playtest/Driver.h"
+#include "playtest/Furnishing.h"
 #include "playtest/Interpreter.h"
 #include "playtest/RunState.h"
 #include "playtest/Target.h"
@@ -26,12 +27,16 @@ struct Game {
     std::string lossPanel;
     std::string replayButton;
     std::string nextButton;
+    /// The game is entered from a full farm by a level-up, through the test switch's button.
+    bool isEnteredFromTheFarm = false;
 };
 
 const Game Tower{BuildMarketing::MiniGameTower, "LevelMiniGamev1", "win", "lost", "text:Replay", "animBtnNext"};
 const Game Rescue{BuildMarketing::MiniGameRescue, "LevelMiniGamev2", "win", "lost", "text:Replay", "animBtnNext"};
 const Game FarmRescue{
     BuildMarketing::MiniGameFarmRescue, "LevelMiniGame3", "uiWin", "uiLost", "Btn_Replay_Click", "Btn_Home_Click"};
+/// The whole game's host, which plays the farm-rescue game with the others' panels. Its win panel leads to the farm.
+const Game WholeGame{BuildMarketing::AllGame, "LevelMiniGamev3", "win", "lost", "text:Replay", "", true};
 
 /// Play commands, each followed by a pause of `gap` seconds.
 struct Attempt {
@@ -92,8 +97,19 @@ std::string PathOf(const Object& object) {
 /// Runs the real game as playtest does, and notes every body after every frame.
 class Player : public Tracked {
 public:
-    explicit Player(const Game& game) : game_(game), driver_(LaunchOptions{.game = {.variant = game.variant}}) {
+    explicit Player(const Game& game)
+        : game_(game), driver_(LaunchOptions{.game = {.variant = game.variant, .isTest = game.isEnteredFromTheFarm}}) {
         driver_.frameEnded.Connect(this, [this] { Note(); });
+        if (game.isEnteredFromTheFarm) Furnishing::WriteFullFarmPlayer();
+    }
+
+    /// Sets the level that the player has reached, and goes to it.
+    void Begin(int level) {
+        Run(fmt::format("set {} {}", game_.counter, level));
+        if (!game_.isEnteredFromTheFarm) return;
+        for (const char* command : {"until Btn_Shop_Click", "wait 2", "tap Btn_LevelUp_Click", "until Btn_Take_Click",
+                                    "wait 1", "tap Btn_Take_Click"})
+            Run(command);
     }
 
     void Run(const std::string& command) {
@@ -163,15 +179,14 @@ private:
 
 Record PlayFresh(const Case& test) {
     Player player(test.game);
-    player.Run(fmt::format("set {} {}", test.game.counter,
-                           test.level + static_cast<int>(std::ranges::count_if(test.before, &Attempt::wins))));
+    player.Begin(test.level + static_cast<int>(std::ranges::count_if(test.before, &Attempt::wins)));
     player.Play(test.last);
     return player.Finish();
 }
 
 Record PlayAfterTheOthers(const Case& test) {
     Player player(test.game);
-    player.Run(fmt::format("set {} {}", test.game.counter, test.level));
+    player.Begin(test.level);
     for (const Attempt& attempt : test.before) {
         player.Play(attempt);
         player.Leave(attempt);
@@ -250,6 +265,11 @@ INSTANTIATE_TEST_SUITE_P(
                          5,
                          {FarmRescueSixWins, {Taps({"cage_pin", "meat_handle", "gate_pin"}), 2}},
                          {Taps({"meat_handle", "cage_pin", "gate_pin"}), 2, true}},
+                    Case{"FarmRescueSixInTheWholeGameAfterTwoLosses",
+                         WholeGame,
+                         5,
+                         {{Taps({"meat_handle"})}, {Taps({"meat_handle"})}},
+                         FarmRescueSixWins},
                     Case{"TowerThreeAfterALoss", Tower, 2, {{{"drag Player floor0"}}}, TowerThreeWins},
                     Case{"TowerFourAfterAWin",
                          Tower,
