@@ -9,6 +9,7 @@
 #include "engine/animation/Rig.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/World.h"
 #include "engine/store/Prefs.h"
@@ -104,9 +105,22 @@ void GameManagerMiniGame::HidePanels() const {
 // ---- The level
 
 void GameManagerMiniGame::InstanceObjLevel() {
+    if (!spawning_ || !spawning_->IsRunning()) spawning_ = StartRoutine(SpawnAtEndOfFrame());
+}
+
+// Whether a first-frame call or a tap asked for it, the level comes to life at the same point of a frame, so that
+// each of its frames runs as a fresh start's does: the physics steps, the first-frame and per-frame calls.
+Routine GameManagerMiniGame::SpawnAtEndOfFrame() {
+    co_await EndOfFrame();
+    SpawnLevel();
+}
+
+void GameManagerMiniGame::SpawnLevel() {
     RandomLevel();
     Log::Info("=> InstanceObjLevel {}->tempLevel: {}", PlayerPrefSave::LevelMiniGame(), tempLevel_);
     if (objLevel_) ObjectPool::Recycle(*objLevel_);
+    // Nothing of the last level's world may nudge this one.
+    Physics::Restart();
     if (LevelTest != 0 && GameShell::IsTest()) tempLevel_ = LevelTest - 1;
     objLevel_ = ObjectPool::Spawn(active_.levels.at(static_cast<std::size_t>(std::max(tempLevel_, 0))), parentLevel);
     keyCount_ = 0;

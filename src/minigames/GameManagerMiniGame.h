@@ -89,7 +89,10 @@ private:
     void AcitveObjGame1(bool isActive) const;
     void HidePanels() const;
 
+    /// Spawns the level of `tempLevel_` at the end of the frame.
     void InstanceObjLevel();
+    Routine SpawnAtEndOfFrame();
+    void SpawnLevel();
     void RandomLevel();
     void SpawnFarmRescueHero();
     Routine DelayFloor();
@@ -111,6 +114,7 @@ private:
     /// The index of the level to spawn.
     int tempLevel_ = 0;
     Handle<Object> objLevel_;
+    Handle<Task> spawning_;
     Handle<MG3_LevelController> levelCurrent_;
     /// The rescue game's pins pulled in this level.
     int keyCount_ = 0;

@@ -2,6 +2,17 @@
 
 #include "engine/time/Time.h"
 
+namespace {
+
+/// The game time since `moment`, to the microsecond. The clock's rounding differs with how far it has run, and the same
+/// span must give the same pose whenever it began: a replayed level's swinging cage moves as a fresh start's.
+double Since(double moment) {
+    constexpr double Grain = 1e-6;
+    return std::round((Time::Now() - moment) / Grain) * Grain;
+}
+
+}  // namespace
+
 ClipPlayer::ClipPlayer(std::shared_ptr<const ClipSet> set)
     : set_(std::move(set)), clip_(set_->start), loops_(clip_->loops), markedAt_(Time::Now()) {}
 
@@ -29,7 +40,7 @@ bool ClipPlayer::IsAtRest() const {
     return (clip_->tracks.empty() || (!loops_ && Progress() >= 1)) && FadeShare() == 1;
 }
 
-double ClipPlayer::Elapsed() const { return elapsedAtMark_ + (Time::Now() - markedAt_) * speed_; }
+double ClipPlayer::Elapsed() const { return elapsedAtMark_ + Since(markedAt_) * speed_; }
 
 float ClipPlayer::ClipTime() const {
     const double laps = Elapsed() / clip_->length;
@@ -37,8 +48,7 @@ float ClipPlayer::ClipTime() const {
 }
 
 float ClipPlayer::FadeShare() const {
-    return fadingOut_.empty() || set_->blend <= 0 ? 1
-                                                  : Clamp01(static_cast<float>(Time::Now() - fadeStart_) / set_->blend);
+    return fadingOut_.empty() || set_->blend <= 0 ? 1 : Clamp01(static_cast<float>(Since(fadeStart_)) / set_->blend);
 }
 
 const std::vector<PartPose>& ClipPlayer::Sample() {

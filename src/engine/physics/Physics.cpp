@@ -55,9 +55,18 @@ bool Physics::Overlap::operator==(const Overlap& other) const {
     return (a == other.a && b == other.b) || (a == other.b && b == other.a);
 }
 
+void Physics::Restart() {
+    Physics& physics = Get();
+    physics.simulation_.reset();
+    physics.overlaps_.clear();
+    physics.timeOwed_ = 0;
+}
+
 void Physics::Advance() {
     timeOwed_ = std::min(timeOwed_ + Time::Delta(), LongestCatchUp);
-    for (; timeOwed_ >= Time::PhysicsDelta; timeOwed_ -= Time::PhysicsDelta) {
+    while (timeOwed_ >= Time::PhysicsDelta) {
+        // Taken first, as a physics-step call may restart the world.
+        timeOwed_ -= Time::PhysicsDelta;
         if (simulation_) simulation_->Show(1);
         World::Get().RunPhysicsSteps();
         Step();

@@ -41,6 +41,10 @@ public:
     /// last step is met again, its old contact ended first.
     static void Sweep(Collider& collider, Vec2 worldPosition);
 
+    /// Forgets every body, contact and overlap, and the part of a step that was owed, so that what follows moves as
+    /// it would in a new world. The colliders that remain are taken up afresh by the next step.
+    static void Restart();
+
     /// Runs the steps that are due, each after the components' physics-step calls.
     void Advance();
 

@@ -3,6 +3,7 @@
 #include "engine/animation/Rig.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"
+#include "engine/physics/Physics.h"
 #include "engine/store/Prefs.h"
 #include "framework/pool/ObjectPool.h"
 #include "minigames/farmrescue/MG3_LevelController.h"
@@ -42,10 +43,23 @@ void MG3_Manager::OnShowMinigameInFarmHandle(bool isShown) {
 std::string MG3_Manager::Captive() const { return tempPlayer ? AnimalOf(*tempPlayer->skeleton) : std::string(); }
 
 void MG3_Manager::LoadLevel() {
+    if (!spawning_ || !spawning_->IsRunning()) spawning_ = StartRoutine(SpawnAtEndOfFrame());
+}
+
+// Whether a first-frame call or a tap asked for it, the level comes to life at the same point of a frame, so that
+// each of its frames runs as a fresh start's does: the physics steps, the first-frame and per-frame calls.
+Routine MG3_Manager::SpawnAtEndOfFrame() {
+    co_await EndOfFrame();
+    SpawnLevel();
+}
+
+void MG3_Manager::SpawnLevel() {
     if (lvTest != 0) tempLevel_ = lvTest - 1;
     Log::Info("=> LoadLevel lv= {}", tempLevel_);
     if (levelCurrent_) ObjectPool::Recycle(*levelCurrent_);
     if (tempPlayer) ObjectPool::Recycle(*tempPlayer);
+    // Nothing of the last level's world may nudge this one.
+    Physics::Restart();
 
     Object& level = ObjectPool::Spawn(levels.at(static_cast<std::size_t>(tempLevel_)), Owner());
     levelCurrent_ = level.Get<MG3_LevelController>();

@@ -27,7 +27,7 @@ public:
     static void SetLevelMiniGame3(int count);
     static void RessetLevel() { SetLevelMiniGame3(0); }
 
-    /// Replaces the level and the hero with fresh ones, of the level that was chosen last.
+    /// Replaces the level and the hero with fresh ones, of the level that was chosen last, at the end of the frame.
     void LoadLevel();
     /// The look of the hero, who is the animal to save.
     std::string Captive() const override;
@@ -37,7 +37,10 @@ private:
     void FirstFrame() override;
 
     void OnShowMinigameInFarmHandle(bool isShown);
+    Routine SpawnAtEndOfFrame();
+    void SpawnLevel();
 
     Handle<MG3_LevelController> levelCurrent_;
+    Handle<Task> spawning_;
     int tempLevel_ = 0;
 };

@@ -41,7 +41,6 @@ void AddScreen(Object& scene) {
 }  // namespace
 
 void AddInFarmHost(Object& scene) {
-    FarmRescue::AddFarmSkyline(scene);
     Object& root = scene.AddChild("MG3_Manager");
     auto& host = root.Add<MG3_Manager>();
     host.camera = GameShell::Current()->cameraMinigameInFarm;

@@ -4,7 +4,6 @@
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
-#include "minigames/BackdropLayer.h"
 #include "minigames/farmrescue/MG3_WaterSurface.h"
 #include "scenes/minigames/Props.h"
 
@@ -16,9 +15,6 @@ constexpr float LeftEdge = -12;
 constexpr float RightEdge = 20;
 constexpr float Horizon = 1.35f;
 constexpr float WorldHorizon = (Horizon - HeroLift.y) * StageScale;
-/// The skyline stands on the backdrop's farmland, behind its trees.
-constexpr float FarmlandNearness = 0.3f;
-constexpr int SkylineOrder = -25;
 constexpr float TurfFront = -0.5f;
 constexpr float RiverWidth = 4.4f;
 constexpr float PitWidth = 2.2f;
@@ -111,21 +107,6 @@ void AddHome(Object& stage) {
 }
 
 }  // namespace
-
-void AddFarmSkyline(Object& scene) {
-    constexpr float Scale = 0.3f;
-    constexpr std::array Buildings{std::pair{"dairy", -11.f},      std::pair{"tailor", -8.8f},
-                                   std::pair{"sugar_mill", -4.2f}, std::pair{"bakery", 2.2f},
-                                   std::pair{"popcorn_pot", 4.f},  std::pair{"country_kitchen", 6.6f},
-                                   std::pair{"juice_press", 11.f}, std::pair{"food_processor", 13.f}};
-    Object& skyline = scene.AddChild("skyline", {0, WorldHorizon + 0.55f});
-    skyline.Add<BackdropLayer>().nearness = FarmlandNearness;
-    for (const auto& [rig, x] : Buildings) {
-        Object& building = skyline.AddChild(rig, {x, 0});
-        building.SetLocalScale(Scale);
-        building.Add<Rig>(rig, SkylineOrder).sortingLayer = SortingLayer::Background;
-    }
-}
 
 Object& AddStage(Object& root, const Json& level) {
     AddHaze(AddBackdrop(root, WorldHorizon));

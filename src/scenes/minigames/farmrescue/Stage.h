@@ -38,7 +38,5 @@ inline Vec2 HeroPlace(Vec2 place) { return place * StageScale; }
 
 /// Adds the backdrop and the dressed stage to a level's root, and answers the stage.
 Object& AddStage(Object& root, const Json& level);
-/// The farm's own buildings along the horizon, behind whatever level is on the stage.
-void AddFarmSkyline(Object& scene);
 
 }  // namespace FarmRescue
