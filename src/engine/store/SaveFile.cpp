@@ -73,7 +73,7 @@ void CheckSchema(const Database& database) {
         if (isOurs && type == "table" && name == "prefs" && TextOf(sql).starts_with("CREATE TABLE")) {
             hasTable = true;
         } else if (!(isOurs && type == "index" && !sql)) {
-            throw DatabaseError(fmt::format("holds the {} {}, which the game never makes", type, name), true);
+            throw DatabaseError(fmt::format("holds a {} named {} that the game never makes", type, name), true);
         }
     }
     if (!hasTable) throw DatabaseError("holds no table of entries", true);
@@ -233,7 +233,7 @@ void SaveFile::LockFolder(const std::string& folder) {
     if (lock < 0) return;
     if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(lock);
-        Refuse(folder);
+        Refuse("the save in " + folder);
     }
     locks_.push_back(lock);
 }
@@ -256,9 +256,9 @@ std::optional<SaveFile::Identity> SaveFile::LockSave() {
     return Identity{status.st_dev, status.st_ino};
 }
 
-void SaveFile::Refuse(const std::string& where) {
+void SaveFile::Refuse(const std::string& what) {
     for (const int held : std::exchange(locks_, {})) close(held);
-    Fail("the game is already running on the save in {}: close it first, or choose another folder with --save", where);
+    Fail("the game is already running on {}: close it first, or choose another folder with --save", what);
 }
 
 SaveFile::Contents SaveFile::Load() {

@@ -42,7 +42,8 @@ private:
     void LockFolder(const std::string& folder);
     /// Locks the file that save.db is, wherever it is named from, and answers what it is.
     std::optional<Identity> LockSave();
-    [[noreturn]] void Refuse(const std::string& where);
+    /// Lets go of every lock, and tells that another copy of the game holds `what`.
+    [[noreturn]] void Refuse(const std::string& what);
     /// The copy's entries; none when it is missing, damaged or not a plain file.
     std::optional<PrefEntries> ReadCopy() const;
     Contents LoadCopy(bool isSaveMissing);
