@@ -183,11 +183,22 @@ struct SaveFile::Writer {
         }
     }
 
+    /// Another program may change the schema while the game plays: what it made is checked before the first write.
+    void CheckSchemaOnceChanged() {
+        const std::optional<PrefValue> version = schemaVersion.With().Step() ? schemaVersion.Column(0) : std::nullopt;
+        schemaVersion.Reset();
+        if (version == checkedVersion) return;
+        CheckSchema(database);
+        checkedVersion = version;
+    }
+
     Database database;
     Database::Statement change{Prepared(database), "UPDATE prefs SET value = ?2 WHERE key = ?1"};
     Database::Statement add{database, "INSERT INTO prefs(key, value) VALUES(?, ?)"};
     Database::Statement erase{database, "DELETE FROM prefs WHERE key = ?"};
     std::optional<ByNumber> byNumber = TryByNumber(database);
+    Database::Statement schemaVersion{database, "PRAGMA schema_version"};
+    std::optional<PrefValue> checkedVersion;
     /// The number of the row of each key written since the connection was opened, which drops them all.
     std::unordered_map<std::string, std::int64_t, PrefKeyHash, std::equal_to<>> rows;
 };
@@ -347,7 +358,7 @@ bool SaveFile::IsOwnFile() const {
 }
 
 void SaveFile::MakeAnew(const PrefEntries& entries) {
-    if (IsTaken(path_)) SetAside(path_, "is not the save that the game has been writing");
+    if (IsTaken(path_)) SetAside(path_, own_ ? "is not the save that the game has been writing" : "is damaged");
     // A log left without its save would be read into the new one.
     if (IsTaken(path_ + LogSuffix)) SetAside(path_ + LogSuffix);
     Files::Delete(path_ + IndexSuffix);
@@ -375,6 +386,7 @@ void SaveFile::Write(const PrefEntries& entries, const PrefKeys& changed) {
             writer = std::make_unique<Writer>(database_);
         }
         writer->database.Execute("BEGIN IMMEDIATE");
+        writer->CheckSchemaOnceChanged();
         for (const std::string& key : changed) {
             if (const auto entry = entries.find(key); entry != entries.end()) {
                 writer->Put(key, entry->second);

@@ -52,7 +52,7 @@ private:
     void SetAside(const std::string& path, std::string_view problem = "is damaged") const;
     /// Whether save.db is still the file that this run loaded or made.
     bool IsOwnFile() const;
-    /// Puts a new file that holds `entries` in the place of whatever is there, which is set aside.
+    /// Puts a new file that holds `entries` in the place of whatever is there, which is set aside. Changes `own_`.
     void MakeAnew(const PrefEntries& entries);
 
     std::string folder_;

@@ -217,6 +217,11 @@ TEST_F(PrefsTest, ASaveThatIsGoneOrReplacedInPlayIsMadeAgainWhole) {
                      "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('localize', 'vi')");
              fs::rename(other / "save.db", save);
          }},
+        {"given a trigger that wipes it",
+         [&] {
+             Database(save, Database::Access::Write)
+                 .Execute("CREATE TRIGGER wipe AFTER UPDATE ON prefs BEGIN DELETE FROM prefs; END");
+         }},
     };
     int count = 0;
     for (const auto& [what, lose] : losses) {
