@@ -1,6 +1,7 @@
 /// The preference store's folder on disk: save.db, the copy made at the last good start, and the lock on both.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,7 +23,8 @@ public:
     ~SaveFile();
 
     /// Throws, having touched nothing, when another copy of the game holds the save or the save may not be read.
-    /// Only a folder with neither the save nor its copy holds a new farm.
+    /// Only a folder with neither the save nor its copy holds a new farm. A save that holds anything but the table of
+    /// entries, or shows less play than the copy, is damaged.
     Contents Load();
     /// Stores the `changed` keys, deleting those that `entries` lacks: all of them, or none and throws. Where the file
     /// that was loaded is gone or another has taken its place, the whole of `entries` is written to a new one.
@@ -63,6 +65,7 @@ private:
     std::string database_;
     std::vector<int> locks_;
     int saveLock_ = -1;
+    /// The file that this run loaded or made, and alone writes to; none once it has turned out damaged.
     std::optional<Identity> own_;
     std::unique_ptr<Writer> writer_;
 };
