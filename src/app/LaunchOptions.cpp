@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "data/PlayMarks.h"
 #include "engine/device/Device.h"
 #include "framework/EnumNames.h"
 
@@ -60,4 +61,9 @@ std::optional<int> ParseArguments(CLI::App& parser, const std::vector<std::strin
     } catch (const CLI::ParseError& error) {
         return parser.exit(error) == 0 ? 0 : UsageStatus;
     }
+}
+
+EngineOptions WithGameRules(EngineOptions options) {
+    options.showsLessPlay = PlayMarks::ShowsLessPlay;
+    return options;
 }

@@ -20,5 +20,8 @@ struct LaunchOptions {
     void Declare(CLI::App& parser);
 };
 
+/// `options` with the game's own rule for the engine's store: which saves have lost play.
+EngineOptions WithGameRules(EngineOptions options);
+
 /// Answers the status to exit with, having printed the help, the version or the usage; none when the program goes on.
 std::optional<int> ParseArguments(CLI::App& parser, const std::vector<std::string>& arguments);

@@ -25,7 +25,7 @@ Vec2i SmallestWindow() {
 
 void Play(LaunchOptions options) {
     if (options.engine.saveFolder.empty()) options.engine.saveFolder = Host::SaveFolder();
-    Engine engine(options.engine);
+    Engine engine(WithGameRules(options.engine));
     Window window(SmallestWindow());
     window.SetIcon(Sprite::Named("title/app_icon"));
     RunMainLoop(engine, window, [&options] { StartGame(options.game); });

@@ -5,12 +5,15 @@
 #include <fstream>
 
 #include "engine/base/Assets.h"
+#include "engine/store/Database.h"
+#include "engine/store/Files.h"
 #include "engine/store/SaveFile.h"
 #include "support/Scratch.h"
 
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 TEST(Launch, ABadOptionGivesTheUsageAndAFailure) {
     for (const char* command :
@@ -47,6 +50,23 @@ TEST(Launch, ADamagedSaveIsReportedOnceTheFarmIsShown) {
     std::ofstream(save / "save.db") << std::string(4096, 'x');
     const ProgramRun run = RunProgram("playtest --variant Farm --language vi --save " + save.path, "wait 4\nsee\n");
     EXPECT_THAT(run.output, HasSubstr("Bản lưu bị hỏng"));
+}
+
+TEST(Launch, AFarmGoesOnFromItsCopyWhenTheSaveShowsLessPlay) {
+    const TemporaryFolder save;
+    const std::string farm = "playtest --variant Farm --save " + save.path;
+    // A played farm, and the start that copies it.
+    ASSERT_EQ(RunProgram(farm, "set LevelGame 6\nwait 3\nquit\n").status, 0);
+    ASSERT_EQ(RunProgram(farm, "wait 1\nquit\n").status, 0);
+    Files::Delete(save / "save.db");
+    Database(save / "save.db", Database::Access::Write)
+        .Execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('localize', 'vi')");
+
+    const ProgramRun run = RunProgram(farm, "wait 1\nget LevelGame\nget TotalObject\nquit\n");
+    EXPECT_THAT(run.output, HasSubstr("\"value\": 6"));
+    EXPECT_THAT(run.output, Not(HasSubstr("null"))) << run.output;
+    EXPECT_THAT(run.log, HasSubstr("shows less play than its last good copy"));
+    EXPECT_THAT(run.log, HasSubstr("goes on from its last good copy"));
 }
 
 struct StartCost {

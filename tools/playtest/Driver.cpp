@@ -22,7 +22,7 @@ int FramesIn(double seconds) { return static_cast<int>(std::lround(seconds * Dri
 
 }  // namespace
 
-Driver::Driver(const LaunchOptions& options) : engine_(options.engine), game_(options.game) {}
+Driver::Driver(const LaunchOptions& options) : engine_(WithGameRules(options.engine)), game_(options.game) {}
 
 void Driver::Start() {
     if (!isStarted_) RunFrames(1);

@@ -23,7 +23,7 @@
 /// In order of construction. The world comes last, since components use the other parts until they are destroyed.
 struct Engine::Parts {
     explicit Parts(const EngineOptions& options)
-        : prefs(options.saveFolder),
+        : prefs(options.saveFolder, options.showsLessPlay),
           device(options.device, options.clock, options.saveFolder),
           analytics(options.saveFolder),
           screen(options.screenSize),

@@ -10,12 +10,15 @@
 #include "engine/base/Math.h"
 #include "engine/device/DateTime.h"
 #include "engine/device/DeviceInfo.h"
+#include "engine/store/PrefValue.h"
 
 struct EngineOptions {
     Vec2i screenSize{1280, 720};
     std::uint64_t seed = 1;
     /// The folder of save.db. When empty, the store lives in memory only.
     std::string saveFolder;
+    /// The game's rule for a save that has lost play; without one, only an empty save has.
+    PlayCheck showsLessPlay;
     /// Where the simulated clock starts; none for the system's clock.
     std::optional<DateTime> clock = DateTime{2027, 3, 10, 9, 0, 0};
     DeviceInfo device;

@@ -4,7 +4,18 @@
 
 #include "engine/store/Files.h"
 
-Database::Database(std::string path, Access access) : path_(std::move(path)), connection_(nullptr, sqlite3_close) {
+namespace {
+
+/// The virtual machine's steps between two looks at the budget.
+constexpr int StepsPerLook = 1000;
+/// Of one statement's run, or of one row: far beyond anything that the store asks of its own table, and about a
+/// fifth of a second of work.
+constexpr int LooksPerRun = 20'000;
+
+}  // namespace
+
+Database::Database(std::string path, Access access)
+    : path_(std::move(path)), connection_(nullptr, sqlite3_close), looksLeft_(std::make_unique<int>(0)) {
     const bool mayCreate = access == Access::Write || access == Access::Memory;
     const std::string address = access == Access::Memory
                                     ? ":memory:"
@@ -17,9 +28,16 @@ Database::Database(std::string path, Access access) : path_(std::move(path)), co
     connection_.reset(connection);
     Check(status);
     if (!mayCreate) sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // A file is only ever data: its schema may neither change the file by other ways than ours, nor call functions.
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_progress_handler(connection, StepsPerLook, &Database::SpendWork, looksLeft_.get());
 }
 
+int Database::SpendWork(void* looksLeft) { return --*static_cast<int*>(looksLeft) < 0 ? 1 : 0; }
+
 void Database::Execute(const char* sql) const {
+    *looksLeft_ = LooksPerRun;
     Check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
 }
 
@@ -35,14 +53,17 @@ std::string Database::Image() const {
 
 void Database::Check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return;
-    // The statements are fixed, so a plain error means that the table is not the one they were written for.
-    const bool isDamage = status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
+    // The statements are fixed, so a plain error means that the table is not the one they were written for, and one
+    // that takes too long or too much is not a store that the game wrote.
+    const bool isDamage =
+        status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR || status == SQLITE_INTERRUPT;
     throw DatabaseError(path_ + ": " + sqlite3_errstr(status), isDamage);
 }
 
 Database::Statement::Statement(const Database& database, const char* sql)
     : database_(database), statement_(nullptr, sqlite3_finalize) {
     sqlite3_stmt* statement = nullptr;
+    *database.looksLeft_ = LooksPerRun;
     database.Check(sqlite3_prepare_v2(database.connection_.get(), sql, -1, &statement, nullptr));
     statement_.reset(statement);
 }
@@ -73,6 +94,7 @@ void Database::Statement::Bind(int index, const PrefValue& value) {
 }
 
 bool Database::Statement::Step() {
+    *database_.looksLeft_ = LooksPerRun;
     const int status = sqlite3_step(statement_.get());
     database_.Check(status);
     return status == SQLITE_ROW;

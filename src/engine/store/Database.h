@@ -1,4 +1,5 @@
-/// A thin owner of an SQLite connection and of its statements. Every failure throws a `DatabaseError`.
+/// A thin owner of an SQLite connection and of its statements. Every failure throws a `DatabaseError`. The file is
+/// taken for data alone: its schema runs no function, and a statement that works too long is stopped as damage.
 #pragma once
 
 #include <memory>
@@ -70,7 +71,11 @@ public:
 
 private:
     void Check(int status) const;
+    /// SQLite's progress call: stops the statement once its budget is spent.
+    static int SpendWork(void* looksLeft);
 
     std::string path_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+    /// What is left of the budget of the statement that runs; apart, so that SQLite finds it after a move.
+    std::unique_ptr<int> looksLeft_;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,3 +18,6 @@ struct PrefKeyHash : std::hash<std::string_view> {
 
 using PrefEntries = std::unordered_map<std::string, PrefValue, PrefKeyHash, std::equal_to<>>;
 using PrefKeys = std::unordered_set<std::string, PrefKeyHash, std::equal_to<>>;
+
+/// Whether a save shows less of the play than its last good copy, which makes it damaged. The game says what play is.
+using PlayCheck = std::function<bool(const PrefEntries& save, const PrefEntries& copy)>;

@@ -28,9 +28,9 @@ std::string_view TextOf(StoreNotice notice) {
     }
 }
 
-Prefs::Prefs(const std::string& folder) {
+Prefs::Prefs(const std::string& folder, PlayCheck showsLessPlay) {
     if (folder.empty()) return;
-    file_ = std::make_unique<SaveFile>(folder);
+    file_ = std::make_unique<SaveFile>(folder, std::move(showsLessPlay));
     SaveFile::Contents contents = file_->Load();
     entries_ = std::move(contents.entries);
     if (contents.wasDamaged) {

@@ -23,8 +23,8 @@ std::string_view TextOf(StoreNotice notice);
 class Prefs : public Service<Prefs> {
 public:
     /// Keeps everything in memory when `folder` is empty. Throws when another copy of the game is playing on the save,
-    /// or the save may not be read.
-    explicit Prefs(const std::string& folder);
+    /// or the save may not be read. A save that `showsLessPlay` than its last good copy is damaged.
+    explicit Prefs(const std::string& folder, PlayCheck showsLessPlay = {});
     ~Prefs();
 
     // An entry of another kind, or out of the range asked for, reads as `absent`.

@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/store/Database.h"
@@ -20,13 +22,6 @@ constexpr const char* LogSuffix = "-wal";
 constexpr const char* IndexSuffix = "-shm";
 constexpr const char* MakeTable = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)";
 
-/// With this log a commit waits for no disk, and a power cut may lose the last frames but never part of one.
-const Database& Prepared(const Database& database) {
-    database.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
-    database.Execute(MakeTable);
-    return database;
-}
-
 enum class Entry { Missing, File, Other };
 
 /// A link counts as what it leads to. One that leads nowhere is no file, and neither is a folder, a pipe or a device.
@@ -39,14 +34,18 @@ Entry EntryAt(const std::string& path) {
 /// By anything at all, a link that leads nowhere included.
 bool IsTaken(const std::string& path) { return EntryAt(path) != Entry::Missing; }
 
-bool HasTables(const Database& database) { return Database::Statement(database, "SELECT 1 FROM sqlite_master").Step(); }
+/// A file of the store's own making, which is never a link.
+bool IsOwnMaking(const std::string& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() == fs::file_type::regular;
+}
 
-/// Works on a full disk and in a read-only folder too.
-Database OpenToRead(const std::string& path) {
-    if (Files::Size(path + LogSuffix) == 0) return {path, Database::Access::ReadFrozen};
+/// Works on a full disk and in a read-only folder too. The copy and a draft are written whole and never have a log.
+Database OpenToRead(const std::string& path, bool mayHaveLog = true) {
+    if (!mayHaveLog || Files::Size(path + LogSuffix) == 0) return {path, Database::Access::ReadFrozen};
     try {
         Database database(path, Database::Access::Read);
-        HasTables(database);
+        Database::Statement(database, "SELECT 1 FROM sqlite_master").Step();
         return database;
     } catch (const DatabaseError&) {
         // Reading the log takes an index file, unless nobody else may look: then the index stays in memory.
@@ -56,8 +55,39 @@ Database OpenToRead(const std::string& path) {
     }
 }
 
+std::string TextOf(const std::optional<PrefValue>& value) {
+    const std::string* text = value ? std::get_if<std::string>(&*value) : nullptr;
+    return text ? *text : std::string();
+}
+
+/// The store holds what the game writes and nothing else: the table of entries with its two columns, and the index
+/// that SQLite keeps for a key. A view, a trigger, a virtual table or any other table would run or show what the game
+/// never wrote.
+void CheckSchema(const Database& database) {
+    bool hasTable = false;
+    for (Database::Statement schema(database, "SELECT type, name, tbl_name, sql FROM sqlite_master"); schema.Step();) {
+        const std::string type = TextOf(schema.Column(0));
+        const std::string name = TextOf(schema.Column(1));
+        const bool isOurs = TextOf(schema.Column(2)) == "prefs";
+        const std::optional<PrefValue> sql = schema.Column(3);
+        if (isOurs && type == "table" && name == "prefs" && TextOf(sql).starts_with("CREATE TABLE")) {
+            hasTable = true;
+        } else if (!(isOurs && type == "index" && !sql)) {
+            throw DatabaseError(fmt::format("holds a {} named {} that the game never makes", type, name), true);
+        }
+    }
+    if (!hasTable) throw DatabaseError("holds no table of entries", true);
+    // A generated column is hidden, and computed at each read.
+    std::vector<std::string> columns;
+    for (Database::Statement column(database, "SELECT name, hidden FROM pragma_table_xinfo('prefs')"); column.Step();) {
+        columns.push_back(column.Column(1) == PrefValue(std::int64_t{0}) ? TextOf(column.Column(0)) : "");
+    }
+    if (columns != std::vector<std::string>{"key", "value"}) throw DatabaseError("has a table of another shape", true);
+}
+
 /// A file that holds no table of ours, however it came to be so, is damaged: only a missing one is new.
 PrefEntries ReadEntries(const Database& database) {
+    CheckSchema(database);
     Database::Statement check(database, "PRAGMA integrity_check(1)");
     if (!check.Step() || check.Column(0) != PrefValue("ok")) throw DatabaseError("inconsistent", true);
 
@@ -70,19 +100,34 @@ PrefEntries ReadEntries(const Database& database) {
     return entries;
 }
 
-bool HoldsEntries(const std::string& path) {
-    try {
-        return EntryAt(path) == Entry::File && !ReadEntries(OpenToRead(path)).empty();
-    } catch (const DatabaseError&) {
-        return false;
-    }
+/// With this log a commit waits for no disk, and a power cut may lose the last frames but never part of one.
+const Database& Prepared(const Database& database) {
+    database.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+    CheckSchema(database);
+    return database;
 }
 
-/// The bytes of a save with an empty table. Written in one step, a new save is there whole or not at all.
-std::string NewSaveImage() {
+/// The bytes of a save that holds `entries`. Written in one step, a new save is there whole or not at all.
+std::string ImageOf(const PrefEntries& entries) {
     const Database database("a new save", Database::Access::Memory);
     database.Execute(MakeTable);
+    Database::Statement add(database, "INSERT INTO prefs(key, value) VALUES(?, ?)");
+    for (const auto& [key, value] : entries) add.Run(key, &value);
     return database.Image();
+}
+
+/// SQLite refuses a log or an index that is a link, and would then never read nor write the save: such a one, or one
+/// that is no file, is not the store's own.
+void DropSideFilesThatAreNotOurs(const std::string& database) {
+    for (const char* suffix : {LogSuffix, IndexSuffix}) {
+        const std::string path = database + suffix;
+        std::error_code error;
+        const fs::file_type type = fs::symlink_status(path, error).type();
+        if (type == fs::file_type::not_found || type == fs::file_type::regular || type == fs::file_type::directory) {
+            continue;
+        }
+        if (unlink(path.c_str()) == 0) Log::Warning("{} was not the save's own, and has been removed", path);
+    }
 }
 
 /// A reader of a read-only save leaves an index file that it could not make writable, and SQLite then lets no writer
@@ -138,30 +183,47 @@ struct SaveFile::Writer {
         }
     }
 
+    /// Another program may change the schema while the game plays: what it made is checked before the first write.
+    void CheckSchemaOnceChanged() {
+        const std::optional<PrefValue> version = schemaVersion.With().Step() ? schemaVersion.Column(0) : std::nullopt;
+        schemaVersion.Reset();
+        if (version == checkedVersion) return;
+        CheckSchema(database);
+        checkedVersion = version;
+    }
+
     Database database;
     Database::Statement change{Prepared(database), "UPDATE prefs SET value = ?2 WHERE key = ?1"};
     Database::Statement add{database, "INSERT INTO prefs(key, value) VALUES(?, ?)"};
     Database::Statement erase{database, "DELETE FROM prefs WHERE key = ?"};
     std::optional<ByNumber> byNumber = TryByNumber(database);
+    Database::Statement schemaVersion{database, "PRAGMA schema_version"};
+    std::optional<PrefValue> checkedVersion;
     /// The number of the row of each key written since the connection was opened, which drops them all.
     std::unordered_map<std::string, std::int64_t, PrefKeyHash, std::equal_to<>> rows;
 };
 
-SaveFile::SaveFile(std::string folder)
+SaveFile::SaveFile(std::string folder, PlayCheck showsLessPlay)
     : folder_(std::move(folder)),
       path_(folder_ + "/save.db"),
       copyPath_(folder_ + "/save.db.last-good"),
+      showsLessPlay_(std::move(showsLessPlay)),
       database_(path_) {
+    if (!showsLessPlay_) {
+        showsLessPlay_ = [](const PrefEntries& save, const PrefEntries& copy) { return save.empty() && !copy.empty(); };
+    }
     // A write beyond the file size limit should fail like any other, not end the process.
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
 SaveFile::~SaveFile() {
     writer_.reset();
+    if (saveLock_ >= 0) close(saveLock_);
     for (const int lock : locks_) close(lock);
 }
 
-// The lock is on a folder: that works where nothing can be written, and ends with the process.
+// The lock is on a folder: that works where nothing can be written, and ends with the process. A hard link from
+// another folder is the same file, and meets at the lock on the file.
 bool SaveFile::Lock() {
     if (!locks_.empty()) return true;
     std::error_code ignored;
@@ -172,6 +234,7 @@ bool SaveFile::Lock() {
         database_ = fs::canonical(path_).string();
         const fs::path real = fs::path(database_).parent_path();
         if (!fs::equivalent(real, folder_)) LockFolder(real);
+        DropSideFilesThatAreNotOurs(database_);
     }
     return true;
 }
@@ -181,39 +244,77 @@ void SaveFile::LockFolder(const std::string& folder) {
     if (lock < 0) return;
     if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(lock);
-        for (const int held : std::exchange(locks_, {})) close(held);
-        Fail("the game is already running on the save in {}: close it first, or choose another folder with --save",
-             folder);
+        Refuse("the save in " + folder);
     }
     locks_.push_back(lock);
+}
+
+// SQLite's own locks on the file are of another kind, and neither sees the other.
+std::optional<SaveFile::Identity> SaveFile::LockSave() {
+    if (saveLock_ >= 0) close(std::exchange(saveLock_, -1));
+    const int lock = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat status {};
+    if (lock < 0) return {};
+    if (fstat(lock, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(lock);
+        return {};
+    }
+    if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(lock);
+        Refuse(path_);
+    }
+    saveLock_ = lock;
+    return Identity{status.st_dev, status.st_ino};
+}
+
+void SaveFile::Refuse(const std::string& what) {
+    for (const int held : std::exchange(locks_, {})) close(held);
+    Fail("the game is already running on {}: close it first, or choose another folder with --save", what);
 }
 
 SaveFile::Contents SaveFile::Load() {
     if (!Lock()) return {};
     const Entry entry = EntryAt(path_);
     if (entry == Entry::Missing) return LoadCopy(true);
+    std::string problem = entry == Entry::File ? "is damaged" : "is not a file";
     if (entry == Entry::File) {
-        if (std::optional<PrefEntries> entries = ReadAndKeepCopy()) return {std::move(*entries)};
+        const std::optional<Identity> identity = LockSave();
+        try {
+            const Database database = OpenToRead(database_);
+            PrefEntries entries = ReadEntries(database);
+            const std::optional<PrefEntries> copy = ReadCopy();
+            if (!copy || !showsLessPlay_(entries, *copy)) {
+                KeepCopy(database.Image(), entries);
+                own_ = identity;
+                return {std::move(entries)};
+            }
+            problem = "shows less play than its last good copy";
+        } catch (const DatabaseError& error) {
+            if (!error.isDamage) Fail("cannot read the save {}: check its permissions", error.what());
+            problem = fmt::format("is damaged ({})", error.what());
+        }
     }
     // What cannot be moved aside now is moved at the first write, which is tried again until it can be.
-    mustSetAside_ = true;
     try {
-        SetAside(path_, entry == Entry::File ? "is damaged" : "is not a file");
-        mustSetAside_ = false;
+        SetAside(path_, problem);
     } catch (const std::exception& error) {
         Log::Warning("{} stays where it is for now: {}", path_, error.what());
     }
     return LoadCopy(false);
 }
 
+std::optional<PrefEntries> SaveFile::ReadCopy() const {
+    try {
+        if (IsOwnMaking(copyPath_)) return ReadEntries(OpenToRead(copyPath_, false));
+    } catch (const DatabaseError&) {
+    }
+    return {};
+}
+
 SaveFile::Contents SaveFile::LoadCopy(bool isSaveMissing) {
     if (!IsTaken(copyPath_)) return {{}, !isSaveMissing};
     try {
-        if (EntryAt(copyPath_) == Entry::File) {
-            PrefEntries entries = ReadEntries(OpenToRead(copyPath_));
-            isFromCopy_ = true;
-            return {std::move(entries), true};
-        }
+        if (IsOwnMaking(copyPath_)) return {ReadEntries(OpenToRead(copyPath_, false)), true};
     } catch (const DatabaseError& error) {
         if (!error.isDamage) Fail("cannot read the copy of the save {}: check its permissions", error.what());
     }
@@ -225,21 +326,14 @@ SaveFile::Contents SaveFile::LoadCopy(bool isSaveMissing) {
     return {{}, true};
 }
 
-std::optional<PrefEntries> SaveFile::ReadAndKeepCopy() const {
+// The copy before stays until the new one has been read back whole.
+void SaveFile::KeepCopy(const std::string& image, const PrefEntries& entries) const {
     try {
-        const Database database = OpenToRead(database_);
-        PrefEntries entries = ReadEntries(database);
-        // An empty table is no new farm while the copy holds one: it has lost the entries that the copy still has.
-        if (entries.empty() && HoldsEntries(copyPath_)) return {};
-        try {
-            Files::Write(copyPath_, database.Image());
-        } catch (const std::exception& error) {
-            Log::Warning("no spare copy of the save was made: {}", error.what());
-        }
-        return entries;
-    } catch (const DatabaseError& error) {
-        if (error.isDamage) return {};
-        Fail("cannot read the save {}: check its permissions", error.what());
+        Files::Write(copyPath_, image, [&entries](const std::string& draft) {
+            if (ReadEntries(OpenToRead(draft, false)) != entries) throw DatabaseError(draft + " reads otherwise", true);
+        });
+    } catch (const std::exception& error) {
+        Log::Warning("no spare copy of the save was made: {}", error.what());
     }
 }
 
@@ -258,21 +352,19 @@ void SaveFile::SetAside(const std::string& path, std::string_view problem) const
     Log::Warning("{} {}; it has been kept as {}", path, problem, aside);
 }
 
-std::unique_ptr<SaveFile::Writer> SaveFile::MakeWriter() {
-    if (mustSetAside_) {
-        SetAside(path_);
-        mustSetAside_ = false;
-    }
-    if (!IsTaken(path_)) {
-        // A log left without its save would be read into the new one.
-        if (IsTaken(path_ + LogSuffix)) SetAside(path_ + LogSuffix);
-        Files::Delete(path_ + IndexSuffix);
-        Files::Write(path_, isFromCopy_ ? Files::Read(copyPath_) : NewSaveImage());
-        database_ = path_;
-    }
-    isFromCopy_ = false;
-    DropIndexThatCannotBeWritten(database_);
-    return std::make_unique<Writer>(database_);
+bool SaveFile::IsOwnFile() const {
+    struct stat status {};
+    return own_ && stat(path_.c_str(), &status) == 0 && *own_ == Identity{status.st_dev, status.st_ino};
+}
+
+void SaveFile::MakeAnew(const PrefEntries& entries) {
+    if (IsTaken(path_)) SetAside(path_, own_ ? "is not the save that the game has been writing" : "is damaged");
+    // A log left without its save would be read into the new one.
+    if (IsTaken(path_ + LogSuffix)) SetAside(path_ + LogSuffix);
+    Files::Delete(path_ + IndexSuffix);
+    Files::Write(path_, ImageOf(entries));
+    database_ = path_;
+    own_ = LockSave();
 }
 
 void SaveFile::Write(const PrefEntries& entries, const PrefKeys& changed) {
@@ -282,15 +374,31 @@ void SaveFile::Write(const PrefEntries& entries, const PrefKeys& changed) {
         if (!Lock()) Fail("cannot make the folder {}", folder_);
     }
     // A failure drops the connection, which rolls back; the next try starts from a new one.
-    std::unique_ptr<Writer> writer = writer_ ? std::move(writer_) : MakeWriter();
-    writer->database.Execute("BEGIN IMMEDIATE");
-    for (const std::string& key : changed) {
-        if (const auto entry = entries.find(key); entry != entries.end()) {
-            writer->Put(key, entry->second);
-        } else {
-            writer->Erase(key);
-        }
+    std::unique_ptr<Writer> writer = std::move(writer_);
+    if (!IsOwnFile()) {
+        writer.reset();
+        MakeAnew(entries);
+        return;
     }
-    writer->database.Execute("COMMIT");
+    try {
+        if (!writer) {
+            DropIndexThatCannotBeWritten(database_);
+            writer = std::make_unique<Writer>(database_);
+        }
+        writer->database.Execute("BEGIN IMMEDIATE");
+        writer->CheckSchemaOnceChanged();
+        for (const std::string& key : changed) {
+            if (const auto entry = entries.find(key); entry != entries.end()) {
+                writer->Put(key, entry->second);
+            } else {
+                writer->Erase(key);
+            }
+        }
+        writer->database.Execute("COMMIT");
+    } catch (const DatabaseError& error) {
+        // A file that has turned out damaged is set aside at the next try, and the whole state written anew.
+        if (error.isDamage) own_.reset();
+        throw;
+    }
     writer_ = std::move(writer);
 }

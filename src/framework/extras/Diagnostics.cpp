@@ -65,5 +65,5 @@ Bitmap CameraTakeScreenShot::Screenshot() const {
 }
 
 void CameraTakeScreenShot::SaveScreenshot() const {
-    Screenshot().SavePng(Files::Join(Device::DesktopFolder(), DatedScreenshotName()));
+    Files::Write(Files::Join(Device::DesktopFolder(), DatedScreenshotName()), Screenshot().EncodePng());
 }

@@ -15,8 +15,8 @@ void CameraTakeScreenShot1::Update() {
 
 void CameraTakeScreenShot1::SaveScreenshot(std::string fileName) {
     if (fileName.empty()) fileName = DatedScreenshotName();
-    Graphics::RenderCamera(*cameraMain, Screen::Size() * UpScale)
-        .SavePng(Files::Join(Device::DesktopFolder(), fileName));
+    Files::Write(Files::Join(Device::DesktopFolder(), fileName),
+                 Graphics::RenderCamera(*cameraMain, Screen::Size() * UpScale).EncodePng());
 }
 
 Routine CameraTakeScreenShot1::SaveSubjects() {

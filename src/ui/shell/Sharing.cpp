@@ -12,10 +12,10 @@
 
 namespace {
 
-/// A failure is logged.
+/// A failure is logged. The picture is kept beside the save, where a link of its name leads nowhere.
 bool Write(const Bitmap& picture) {
     try {
-        picture.SavePng(Sharing::screenshotPath());
+        Files::Write(Sharing::screenshotPath(), picture.EncodePng());
         return true;
     } catch (const std::exception& error) {
         DebugMode::LogError(error.what());

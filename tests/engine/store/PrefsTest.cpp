@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "engine/base/Random.h"
+#include "engine/store/Database.h"
 #include "engine/store/Files.h"
 #include "support/EngineTest.h"
 #include "support/Scratch.h"
@@ -194,6 +195,71 @@ TEST_F(PrefsTest, StartsAfreshWhenTheCopyIsDamagedToo) {
     EXPECT_EQ(Prefs::GetInt("coins"), 5);
 }
 
+// The store makes its file again with everything that it holds, and never with only what changed since.
+TEST_F(PrefsTest, ASaveThatIsGoneOrReplacedInPlayIsMadeAgainWhole) {
+    const auto remove = [this] {
+        for (const char* suffix : {"", "-wal", "-shm"}) Files::Delete(save + suffix);
+    };
+    const std::pair<const char*, std::function<void()>> losses[] = {
+        {"removed", remove},
+        {"removed, and then a full disk",
+         [&] {
+             remove();
+             const FullDisk fullDisk;
+             StoreCoins(7);
+         }},
+        {"replaced by one setting",
+         [&] {
+             const TemporaryFolder other;
+             Files::Write(other / "save.db", "");
+             Database(other / "save.db", Database::Access::Write)
+                 .Execute(
+                     "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('localize', 'vi')");
+             fs::rename(other / "save.db", save);
+         }},
+        {"given a trigger that wipes it",
+         [&] {
+             Database(save, Database::Access::Write)
+                 .Execute("CREATE TRIGGER wipe AFTER UPDATE ON prefs BEGIN DELETE FROM prefs; END");
+         }},
+    };
+    int count = 0;
+    for (const auto& [what, lose] : losses) {
+        Prefs::SetInt("gems", ++count);
+        StoreCoins(1);
+        lose();
+        StoreCoins(2);
+        RunSeconds(3);
+        Relaunch();
+        EXPECT_EQ(Prefs::GetInt("coins"), 2) << what;
+        EXPECT_EQ(Prefs::GetInt("gems"), count) << what;
+        EXPECT_FALSE(Prefs::Has("localize")) << what;
+        EXPECT_FALSE(Prefs::TakeNotice()) << what;
+    }
+}
+
+// Not one of them is followed, and each is replaced by a file of the store's own.
+TEST_F(PrefsTest, TheStoresOwnFilesAreNeverLinksOutOfTheFolder) {
+    StoreCoins(1);
+    const TemporaryFolder elsewhere;
+    const std::string theirs = elsewhere / "theirs";
+    int coins = 1;
+    for (const char* name : {"save.db.part", "save.db.last-good.part", "save.db-wal", "save.db-shm"}) {
+        engine.reset();
+        Files::Write(theirs, "theirs");
+        // The save is made again from the copy when it is missing at the start.
+        if (name == std::string_view("save.db.part")) Files::Delete(save);
+        fs::create_symlink(theirs, folder / name);
+        Relaunch();
+        StoreCoins(++coins);
+        Relaunch();
+        EXPECT_EQ(Prefs::GetInt("coins"), coins) << name;
+        EXPECT_EQ(Files::Read(theirs), "theirs") << name;
+        EXPECT_FALSE(fs::is_symlink(folder / name)) << name;
+        Prefs::TakeNotice();
+    }
+}
+
 TEST_F(PrefsTest, AFailedWriteIsToldOnceAndTriedAgain) {
     StoreCoins(1);
     {
@@ -248,18 +314,25 @@ TEST_F(PrefsTest, ASecondCopyOfTheGameLeavesTheSaveAlone) {
 
 TEST_F(PrefsTest, OneSaveTakesOneCopyOfTheGameWhicheverFolderLeadsToIt) {
     StoreCoins(1);
-    const TemporaryFolder linked;
-    fs::create_symlink(save, linked / "save.db");
-    for (const auto& [mine, theirs] : {std::pair{folder.path, linked.path}, std::pair{linked.path, folder.path}}) {
+    const std::pair<const char*, void (*)(const fs::path&, const fs::path&)> links[] = {
+        {"link", [](const fs::path& to, const fs::path& from) { fs::create_symlink(to, from); }},
+        {"hard link", [](const fs::path& to, const fs::path& from) { fs::create_hard_link(to, from); }},
+    };
+    for (const auto& [what, link] : links) {
+        const TemporaryFolder linked;
+        link(save, linked / "save.db");
+        for (const auto& [mine, theirs] : {std::pair{folder.path, linked.path}, std::pair{linked.path, folder.path}}) {
+            engine.reset();
+            engine = std::make_unique<Engine>(EngineOptions{.saveFolder = mine});
+            StoreCoins(Prefs::GetInt("coins") + 1);
+            const ProgramRun second = RunProgram("playtest --save " + theirs, "set coins 9\nwait 1\n");
+            EXPECT_EQ(second.status, 1) << what << " " << theirs;
+            EXPECT_NE(second.log.find("already running"), std::string::npos) << what << " " << second.log;
+        }
         engine.reset();
-        engine = std::make_unique<Engine>(EngineOptions{.saveFolder = mine});
-        StoreCoins(Prefs::GetInt("coins") + 1);
-        const ProgramRun second = RunProgram("playtest --save " + theirs, "set coins 9\nwait 1\n");
-        EXPECT_EQ(second.status, 1) << theirs;
-        EXPECT_NE(second.log.find("already running"), std::string::npos) << second.log;
     }
     Relaunch();
-    EXPECT_EQ(Prefs::GetInt("coins"), 3);
+    EXPECT_EQ(Prefs::GetInt("coins"), 5);
 }
 
 /// Makes the folder the player's, and answers the start of a command that runs as the player: root may write a file

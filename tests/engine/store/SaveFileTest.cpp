@@ -14,6 +14,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// The game's rule, in short: a save that has lost levels has lost play.
+bool LostLevels(const PrefEntries& save, const PrefEntries& copy) {
+    const auto level = [](const PrefEntries& entries) {
+        const auto entry = entries.find("LevelGame");
+        const auto* value = entry == entries.end() ? nullptr : std::get_if<std::int64_t>(&entry->second);
+        return value ? *value : 0;
+    };
+    return level(save) < level(copy);
+}
+
 /// A folder with a played save, and the copy that its last start made.
 class SaveFileTest : public testing::Test {
 protected:
@@ -24,20 +34,22 @@ protected:
     }
     ~SaveFileTest() override { Log::SetConsoleLevel(LogLevel::Warning); }
 
+    SaveFile Open() const { return SaveFile(folder.path, LostLevels); }
+
     void Store(const PrefEntries& entries, const PrefKeys& keys) const {
-        SaveFile file(folder.path);
+        SaveFile file = Open();
         file.Load();
         file.Write(entries, keys);
     }
 
     /// The start that follows, and a second one after it has stored a level.
     void ExpectTheFarmBack(const std::string& what) const {
-        SaveFile::Contents contents = SaveFile(folder.path).Load();
+        SaveFile::Contents contents = Open().Load();
         EXPECT_TRUE(contents.wasDamaged) << what;
         EXPECT_EQ(contents.entries, farm) << what;
         contents.entries["LevelGame"] = std::int64_t{10};
         Store(contents.entries, {"LevelGame"});
-        contents = SaveFile(folder.path).Load();
+        contents = Open().Load();
         EXPECT_FALSE(contents.wasDamaged) << what;
         EXPECT_EQ(contents.entries.at("LevelGame"), PrefValue(std::int64_t{10})) << what;
         EXPECT_EQ(contents.entries.at("Coin"), farm.at("Coin")) << what;
@@ -87,6 +99,37 @@ TEST_F(SaveFileTest, ASaveThatHoldsNoTableOfOursIsDamaged) {
         const std::string damaged = Files::Read(save);
         ExpectTheFarmBack(what);
         EXPECT_EQ(Files::Read(save + ".damaged-1"), damaged) << what;
+        Files::Delete(save + ".damaged-1");
+    }
+}
+
+// Each is a store that the game never wrote, and reads or runs what the game did not write, or holds less play.
+TEST_F(SaveFileTest, ASaveThatHoldsMoreThanOurTableOrLessPlayIsDamaged) {
+    const std::string whole = Files::Read(save);
+    const std::string wholeCopy = Files::Read(copy);
+    const std::pair<const char*, const char*> crafts[] = {
+        {"one setting", "DELETE FROM prefs; INSERT INTO prefs VALUES('localize', 'vi')"},
+        {"a view", "ALTER TABLE prefs RENAME TO kept; CREATE VIEW prefs AS SELECT * FROM kept"},
+        {"a view without end",
+         "DROP TABLE prefs; CREATE VIEW prefs(key, value) AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 "
+         "FROM r) SELECT 'Coin' || n, n FROM r ORDER BY n"},
+        {"a trigger", "CREATE TRIGGER wipe AFTER UPDATE ON prefs BEGIN DELETE FROM prefs; END"},
+        {"a virtual table",
+         "ALTER TABLE prefs RENAME TO kept; CREATE VIRTUAL TABLE prefs USING fts4(key, value); INSERT INTO prefs "
+         "SELECT * FROM kept; DROP TABLE kept"},
+        {"a computed value",
+         "ALTER TABLE prefs RENAME TO kept; CREATE TABLE prefs(key TEXT PRIMARY KEY, stored, value AS (stored)); "
+         "INSERT INTO prefs(key, stored) SELECT * FROM kept; DROP TABLE kept"},
+        {"another table beside", "CREATE TABLE other(a)"},
+        {"an index of its own", "CREATE INDEX byValue ON prefs(value)"},
+    };
+    for (const auto& [what, craft] : crafts) {
+        Files::Write(save, whole);
+        Files::Write(copy, wholeCopy);
+        Database(save, Database::Access::Write).Execute(craft);
+        const std::string crafted = Files::Read(save);
+        ExpectTheFarmBack(what);
+        EXPECT_EQ(Files::Read(save + ".damaged-1"), crafted) << what;
         Files::Delete(save + ".damaged-1");
     }
 }
