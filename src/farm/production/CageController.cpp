@@ -93,7 +93,7 @@ bool CageController::Houses(const AnimalDrag& animal) const { return data && ani
 
 void CageController::AddCage(AnimalDrag& animal) {
     const int slot = AnimalCount();
-    if (slot == SlotCount()) return UIToast::Show("Cage is full!");
+    if (!HasRoom()) return UIToast::Show("Cage is full!");
 
     Object& newcomer = Animal(slot).Owner();
     newcomer.SetActive(true);

@@ -32,6 +32,9 @@ public:
     /// Feeds the hungry animals. They join a countdown that is already running.
     void Raising();
     void Harvest();
+    /// The animals that it houses, each of which gives one product when fed.
+    int AnimalCount() const;
+    bool HasRoom() const { return AnimalCount() < SlotCount(); }
 
     void PointerDown() override { tap_.Press(); }
     void PointerUp() override;
@@ -48,7 +51,6 @@ private:
     void Collect();
 
     int SlotCount() const { return static_cast<int>(listAnimal.size()); }
-    int AnimalCount() const;
     int FedCount() const;
     bool IsFed(int slot) const;
     Cage& Animal(int slot) const { return *listAnimal.at(static_cast<std::size_t>(slot)); }

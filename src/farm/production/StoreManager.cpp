@@ -9,17 +9,20 @@ ObjectMouseDown StoreManager::GetTypeStore(const ProductData& product) {
     return product.IsInSilo() ? ObjectMouseDown::Silo : ObjectMouseDown::Storage;
 }
 
+bool StoreManager::HasRoom(const ProductData& product, int count) {
+    const ObjectMouseDown store = GetTypeStore(product);
+    return SaturatingAdd(DataManager::ProductAsset()->GetTotal(store), count) <= PlayerPrefSave::GetMaxStore(store);
+}
+
 void StoreManager::Admit(ProductData& product, int count, Action onDone) {
     const auto refuse = [] { UIToast::Show("The warehouse is full!"); };
     PostEvent(EventID::OnAddProduct, MessagerAddProduct{&product, count, std::move(onDone), refuse});
 }
 
 void StoreManager::OnAddProductHandle(const MessagerAddProduct& request) {
-    const ObjectMouseDown store = GetTypeStore(*request.data);
-    const int fill = DataManager::ProductAsset()->GetTotal(store);
-    if (SaturatingAdd(fill, request.cropYields) > PlayerPrefSave::GetMaxStore(store)) {
+    if (!HasRoom(*request.data, request.cropYields)) {
         if (request.onFail) request.onFail();
-        PostEvent(EventID::OnShowPopupUpgrade, store);
+        PostEvent(EventID::OnShowPopupUpgrade, GetTypeStore(*request.data));
     } else if (request.onDone) {
         request.onDone();
     }

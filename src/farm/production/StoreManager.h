@@ -10,6 +10,8 @@ struct ProductData;
 class StoreManager : public GameComponent {
 public:
     static ObjectMouseDown GetTypeStore(const ProductData& product);
+    /// Whether the silo or the storage that `product` goes to has room for `count` more units.
+    static bool HasRoom(const ProductData& product, int count);
     /// Asks for room for `count` units. `onDone` runs before this returns, or else the player is told that there is
     /// none.
     static void Admit(ProductData& product, int count, Action onDone);

@@ -10,6 +10,7 @@
 #include "farm/production/FinishedProduct.h"
 #include "farm/production/GarbageController.h"
 #include "farm/production/LandController.h"
+#include "farm/production/StoreManager.h"
 #include "farm/world/BuildingSite.h"
 #include "farm/world/GameCoreManager.h"
 #include "farm/world/GridBuildingSystem.h"
@@ -32,6 +33,8 @@ using enum TutorialStep;
 constexpr int GiftDiamonds = 5;
 constexpr int GiftCorn = 2;
 constexpr int GiftWheat = 3;
+/// Of the first step: the harvest of the plot's crop comes before, the sowing of a new one from here on.
+constexpr int FirstSowing = 3;
 
 struct Script {
     /// By sub-step. The last one ends the step.
@@ -153,9 +156,9 @@ int TutorialLesson::Reconciled(int subStep) const {
 int TutorialLesson::AtPicker(int tapSubStep) const { return tapSubStep + (flow_.uiSuggestions->IsOffering() ? 1 : 0); }
 
 int TutorialLesson::AtPlot(int subStep) const {
-    if (PlayerPrefSave::GetSeed(SubjectId()).empty()) return AtPicker(3);
+    if (PlayerPrefSave::GetSeed(SubjectId()).empty()) return AtPicker(FirstSowing);
     // Before the seeds have been offered, the crop is the one that the plot started with.
-    return subStep <= 3 ? AtPicker(0) : LastSubStep(step_);
+    return subStep <= FirstSowing ? AtPicker(0) : LastSubStep(step_);
 }
 
 int TutorialLesson::AtShop(int subStep) const {
@@ -190,11 +193,28 @@ bool TutorialLesson::HasStarted() const {
     return FactoryQueue::At(SubjectId(), 0) || subject_->Get<FactoryController>().finishedProduct->HasGoods();
 }
 
-bool TutorialLesson::IsDoable() const {
-    if (purchase_ && !IsBought() && !IsBeingPlaced() && !ItemShop::IsOnOffer(*purchase_)) return false;
-    const bool isMaking = (step_ == MakeFeed || step_ == BakeBread) && subject_ && subject_->IsActiveInScene();
-    return !isMaking || HasStarted() ||
-           !DataManager::FactoryAsset()->GetAllProductFactory(subject_->Get<FactoryController>().nameFactory).empty();
+// Only what the farm refuses every time counts: a gesture that missed can be made again, and is no reason. A pen's
+// harvest that finds no room ends its step all the same, with the eggs left in the pen.
+bool TutorialLesson::IsDoable(int subStep) const {
+    const bool isBuying = purchase_ && !IsBought() && !IsBeingPlaced();
+    if (isBuying && !ItemShop::IsOnOffer(*purchase_)) return false;
+    if (!subject_ || !subject_->IsActiveInScene() || subStep == LastSubStep(step_)) return true;
+    switch (step_) {
+        case SowAndHarvest: return subStep >= FirstSowing || HasRoomForCrop();
+        case BuyChicken: return !isBuying || subject_->Get<CageController>().HasRoom();
+        case MakeFeed:
+        case BakeBread:
+            return HasStarted() || !DataManager::FactoryAsset()
+                                        ->GetAllProductFactory(subject_->Get<FactoryController>().nameFactory)
+                                        .empty();
+        default: return true;
+    }
+}
+
+// The lesson's plot starts with a ripe crop, and lends nothing to make room for it.
+bool TutorialLesson::HasRoomForCrop() const {
+    const ProductData* crop = DataManager::ProductAsset()->GetProductByName(PlayerPrefSave::GetSeed(SubjectId()));
+    return !crop || StoreManager::HasRoom(*crop, crop->cropYields);
 }
 
 void TutorialLesson::RaiseFirstLevel() {

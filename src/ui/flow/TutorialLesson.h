@@ -42,9 +42,11 @@ public:
     int Reconciled(int subStep) const;
     /// Hands out what the sub-step uses: a step's gift in full once, and from then on only what is lacking.
     void Provide(int subStep) const;
-    /// Whether the farm offers what the step asks for, once `Provide` has given its share: its purchase in the shop,
-    /// a recipe in its factory's picker. A step that is done, or whose subject is gone, reconciles to its end instead.
-    bool IsDoable() const;
+    /// Whether the farm can still do what is left of the step from `subStep` on, once `Provide` has given its share:
+    /// the shop offers its purchase, the pen has room for the bought animal, the silo or the storage for what the
+    /// step harvests, the factory's picker a recipe. A step that is done, or whose subject is gone, reconciles to its
+    /// end instead.
+    bool IsDoable(int subStep) const;
     /// At the first level, adds exactly the experience missing to the second, which the first step ends on and which
     /// whatever the later ones buy or make needs.
     static void RaiseFirstLevel();
@@ -68,6 +70,7 @@ private:
     /// The purchase has been dropped on the farm and waits to be confirmed.
     bool IsBeingPlaced() const;
     bool HasStarted() const;
+    bool HasRoomForCrop() const;
     int SubjectId() const;
 
     const GameUIManager& flow_;

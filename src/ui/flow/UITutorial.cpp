@@ -49,11 +49,6 @@ constexpr float EdgeMargin = 0.1f;
 /// So long without a hand that can be followed, and the step is given up: the farm is not one that the lesson knows
 /// its way around, as after damage to the save. Longer than a toast, a pan of the camera or the show of a popup.
 constexpr float StrandedSeconds = 6;
-/// A step that goes back, or does not answer the hand's gesture, so often is one that the farm refuses, as a full silo
-/// refuses a harvest. A player who misses a drop sets a step back once.
-constexpr int MostFruitless = 5;
-/// A gesture that the hand showed has answered when the sub-step has moved by then.
-constexpr float AnswerSeconds = 1.5f;
 /// A pan that the guide asks for has so long to arrive; a pan takes half a second.
 constexpr float ViewSeconds = 0.6f;
 /// In the world: a camera nearer than this to where a pan would take it is there already.
@@ -141,8 +136,6 @@ void UITutorial::Enabled() {
 }
 
 void UITutorial::AfterFrame() {
-    if (Input::PointerPressed()) isFollowing_ = pointing_.target;
-    if (Input::PointerReleased() && std::exchange(isFollowing_, false)) sinceFollowed_ = 0;
     if (!pointing_.target) return spotlight->Light({});
 
     PointingHand& hand = *pointing_.hand;
@@ -182,7 +175,6 @@ void UITutorial::OnLoadTutorialHandle() {
 
 void UITutorial::StopGuiding() {
     StopTask(task_);
-    sinceFollowed_ = -1;
     isWatching_ = false;
     Point({});
     lockScreen->SetActive(false);
@@ -196,9 +188,8 @@ void UITutorial::RedrawAfter(float seconds) {
 
 void UITutorial::LoadTutorial() {
     if (!Tutorial::IsRunning()) return StopGuiding();
-    const TutorialStep lastStep = std::exchange(step_, Tutorial::Step());
-    const int lastSubStep = std::exchange(stepCurrent_, Tutorial::SubStep());
-    fruitless_ = step_ != lastStep ? 0 : fruitless_ + (stepCurrent_ < lastSubStep ? 1 : 0);
+    step_ = Tutorial::Step();
+    stepCurrent_ = Tutorial::SubStep();
     if (step_ < TutorialStep::SowAndHarvest || step_ >= TutorialStep::Done) {
         Tutorial::Finish();
         return StopGuiding();
@@ -261,11 +252,8 @@ Routine UITutorial::Watch() {
     while (true) {
         co_await Seconds(WatchSeconds);
         if (CatchUp()) co_return;
-        if (!lesson_->IsDoable() || fruitless_ > MostFruitless) break;
-        if (sinceFollowed_ >= 0 && (sinceFollowed_ += WatchSeconds) >= AnswerSeconds) {
-            ++fruitless_;
-            sinceFollowed_ = -1;
-        }
+        // The player's misses, pans and stray taps are no reason: only what the farm refuses for good is.
+        if (!lesson_->IsDoable(stepCurrent_)) break;
         Repoint();
         viewFor_ = std::max(viewFor_ - WatchSeconds, 0.f);
         const bool isComing = BringIntoView();

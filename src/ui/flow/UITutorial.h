@@ -108,12 +108,6 @@ private:
     Pointing pointing_;
     /// What the hand would show, were it within reach.
     Pointing hidden_;
-    /// Times that the step has gone back to an earlier sub-step, or that a gesture which the hand showed did nothing.
-    int fruitless_ = 0;
-    /// The press began on what a hand pointed at.
-    bool isFollowing_ = false;
-    /// Seconds since that gesture ended, until a redraw; negative when there is none.
-    float sinceFollowed_ = -1;
     /// Seconds until the pan that was asked for has arrived.
     float viewFor_ = 0;
     /// The pending redraw, or the watch that follows it.
