@@ -258,24 +258,75 @@ void Repainter::Compare(const DrawList& list) {
     std::vector<bool> isKept;
     KeepLongestRisingRun(matches_, isKept);
     isNewMatched_.assign(items.size(), false);
-    heldFor_.assign(items.size(), 0);
-    held_.clear();
     for (std::size_t at = 0; at < matches_.size(); ++at) {
         if (isKept[at]) {
             isNewMatched_[matchedNew[at]] = true;
-            if (isNear[at]) {
-                held_.emplace_back(matchedNew[at], static_cast<std::size_t>(matches_[at]));
-                heldFor_[matchedNew[at]] = lastHeldFor_[static_cast<std::size_t>(matches_[at])] + 1;
-            }
         } else {
             isOldMatched_[static_cast<std::size_t>(matches_[at])] = false;
         }
     }
+    // Shapes that meet at a corner, as the pieces of a sliced panel or a tiled field do, are held back alike: one
+    // held while its neighbour is painted where it is now would open a gap between them.
+    heldFor_.assign(items.size(), 0);
+    held_.clear();
+    for (std::size_t at = 0; at < matches_.size(); ++at) {
+        if (isKept[at] && isNear[at]) held_.emplace_back(matchedNew[at], static_cast<std::size_t>(matches_[at]));
+    }
+    ReleaseJoined(list);
+    for (const auto& [index, old] : held_) heldFor_[index] = lastHeldFor_[old] + 1;
 
     tiles_ = (list.Size() + (TileSize - 1)) / TileSize;
     marked_.assign(static_cast<std::size_t>(tiles_.x) * tiles_.y, false);
     MarkUnmatched(list, isNewMatched_);
     MarkUnmatched(last_, isOldMatched_);
+}
+
+void Repainter::ReleaseJoined(const DrawList& list) {
+    const std::span<const DrawItem> items = list.Items();
+    const auto placeOf = [](const Vertex& corner) {
+        std::uint64_t place = 0;
+        std::memcpy(&place, &corner.position, sizeof place);
+        return place;
+    };
+    // The held shapes that meet, joined into groups, each under one of them.
+    heldAt_.clear();
+    groupOf_.resize(held_.size());
+    const auto rootOf = [this](std::size_t at) {
+        while (groupOf_[at] != at) at = groupOf_[at] = groupOf_[groupOf_[at]];
+        return at;
+    };
+    for (std::size_t at = 0; at < held_.size(); ++at) {
+        groupOf_[at] = at;
+        for (const Vertex& corner : list.VerticesOf(items[held_[at].first])) {
+            const auto [entry, isNew] = heldAt_.try_emplace(placeOf(corner), at);
+            if (!isNew) groupOf_[rootOf(at)] = rootOf(entry->second);
+        }
+    }
+    if (heldAt_.empty()) return;
+    // A group that meets a shape painted where it is now goes with it.
+    isReleased_.assign(held_.size(), false);
+    bool isAnyReleased = false;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        if (isNewMatched_[index]) continue;
+        for (const Vertex& corner : list.VerticesOf(items[index])) {
+            const auto found = heldAt_.find(placeOf(corner));
+            if (found == heldAt_.end()) continue;
+            isReleased_[rootOf(found->second)] = true;
+            isAnyReleased = true;
+        }
+    }
+    if (!isAnyReleased) return;
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < held_.size(); ++at) {
+        const auto [index, old] = held_[at];
+        if (isReleased_[rootOf(at)]) {
+            isNewMatched_[index] = false;
+            isOldMatched_[old] = false;
+        } else {
+            held_[kept++] = held_[at];
+        }
+    }
+    held_.resize(kept);
 }
 
 void Repainter::MarkUnmatched(const DrawList& list, const std::vector<bool>& isMatched) {
