@@ -8,18 +8,25 @@
 #include "engine/render/Graphics.h"
 #include "engine/runtime/Engine.h"
 #include "playtest/Driver.h"
+#include "playtest/Furnishing.h"
 #include "playtest/TemporaryFolder.h"
+#include "ui/shell/UIToast.h"
 
 namespace {
 
 /// In units of a channel. A cut shape is shaded and sampled from corners of its own, whose rounding may tip a colour
 /// or a texture's weight by its last step, and its blend over what is under it by one more.
 constexpr int MostStepsOfACut = 2;
+/// Where a slanting edge of a shape crosses a region's edge, the cut makes a corner beside it, which the driver moves
+/// to its grid of 1/256 pixel: a pixel whose centre lies as close as that to the edge may be left to what is under the
+/// shape, or the reverse. It comes about once in a few hundred pictures of the full farm, one pixel at a time; a gap
+/// between shapes, or a shape painted twice along a region's edge, is a line of them.
+constexpr int MostPixelsTurnedAtSlantingEdges = 2;
 
 struct ShownDifference {
-    /// In units of a channel.
-    int most = 0;
     int pixels = 0;
+    /// Those that differ by more than `MostStepsOfACut`.
+    int beyond = 0;
 };
 
 ShownDifference Between(const Bitmap& a, const Bitmap& b) {
@@ -29,8 +36,8 @@ ShownDifference Between(const Bitmap& a, const Bitmap& b) {
             const Pixel p = a.At(x, y);
             const Pixel q = b.At(x, y);
             const int most = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
-            difference.most = std::max(difference.most, most);
             difference.pixels += most > 0 ? 1 : 0;
+            difference.beyond += most > MostStepsOfACut ? 1 : 0;
         }
     }
     return difference;
@@ -72,8 +79,8 @@ protected:
         if (shown.IsEmpty()) return shown;
         const ShownDifference difference = Between(shown, whole_->ReadKeptPicture());
         ++compared_;
-        mostDifference_ = std::max(mostDifference_, difference.most);
         mostDifferingPixels_ = std::max(mostDifferingPixels_, difference.pixels);
+        mostPixelsBeyond_ = std::max(mostPixelsBeyond_, difference.beyond);
         return shown;
     }
 
@@ -87,7 +94,7 @@ protected:
 
     void ExpectTheSamePictures(int leastCompared) const {
         EXPECT_GE(compared_, leastCompared);
-        EXPECT_LE(mostDifference_, MostStepsOfACut);
+        EXPECT_LE(mostPixelsBeyond_, MostPixelsTurnedAtSlantingEdges);
         EXPECT_LT(mostDifferingPixels_, Size.x * Size.y / 100);
     }
 
@@ -96,8 +103,8 @@ protected:
     std::unique_ptr<Presenter> whole_;
     TemporaryFolder folder_;
     int compared_ = 0;
-    int mostDifference_ = 0;
     int mostDifferingPixels_ = 0;
+    int mostPixelsBeyond_ = 0;
 };
 
 void AddBox(DrawList& list, const Box& box, Color color) {
@@ -140,6 +147,28 @@ TEST_F(RepaintedWindowTest, PaintsNothingBeyondARegionThatAShapeEndsJustPast) {
             EXPECT_TRUE(repainted_->ReadKeptPicture() == whole_->ReadKeptPicture());
         }
     }
+}
+
+TEST_F(RepaintedWindowTest, PaintsTheFullFarmAsAWholeRepaintWould) {
+    // Swaying crops, breathing and walking animals, working factories, and a toast that slides in and out.
+    constexpr int Plots = 40;
+    const LaunchOptions options{.engine = {.screenSize = Size, .saveFolder = folder_.path},
+                                .game = {.variant = BuildMarketing::AllGame, .isTest = true}};
+    {
+        Driver writer(options);
+        Furnishing::WriteFullFarmPlayer();
+        writer.Wait(8);
+        Furnishing().BuildFullFarm(Plots);
+        writer.Quit();
+    }
+    Driver driver(options);
+    driver.Wait(8);
+    Watch();
+    driver.Wait(1);
+    UIToast::Show("Please open the previous map!");
+    driver.Wait(3);
+    Graphics::SetPresenter({});
+    ExpectTheSamePictures(3 * Driver::FramesPerSecond);
 }
 
 /// The pixels in the bands across the middle of the box, either way, that show the colour at `outside`.
