@@ -6,7 +6,9 @@
 /// old or new, marks its box; the marks are rounded out to tiles and merged into rectangles that do not overlap, and
 /// each new item that meets one is added again, in the list's order, cut to it. So the repaint takes no more draw calls
 /// than the whole picture, however many regions it has. A cut shape is shaded and sampled from corners of its own,
-/// which may move a channel by a unit or two; nothing else differs. A new view, size or page repaints all.
+/// which may move a channel by a unit or two; and where a region's edge crosses a slanting edge of a shape, a driver
+/// that moves corners to its grid may give a pixel whose centre lies within a step of that grid from the edge to what
+/// is under the shape, or the reverse. Nothing else differs. A new view, size or page repaints all.
 #pragma once
 
 #include <cstdint>
