@@ -168,3 +168,15 @@ SDL_Texture* Presenter::KeptPicture(Vec2i size, Vec2i output) {
     }
     return kept_.get();
 }
+
+Bitmap Presenter::ReadKeptPicture() {
+    if (!kept_ || !isKeptCurrent_) return {};
+    SDL_Renderer* renderer = renderer_.get();
+    Bitmap picture(keptSize_);
+    SDL_SetRenderTarget(renderer, kept_.get());
+    const int failed =
+        SDL_RenderReadPixels(renderer, nullptr, PixelFormat, &picture.At(0, 0), keptSize_.x * int{sizeof(Pixel)});
+    SDL_SetRenderTarget(renderer, nullptr);
+    if (failed != 0) Fail("cannot read the kept picture back ({})", SDL_GetError());
+    return picture;
+}

@@ -38,6 +38,9 @@ public:
     Repaint LastRepaint() const { return lastRepaint_; }
     /// Off, every picture is painted whole and straight into the window, as a measure for the repaint.
     void SetRepaintingChangesOnly(bool isOn) { repainter_.isOn = isOn; }
+    /// The kept picture, read back from the graphics card: what the window shows of the last picture, at the size of
+    /// the list. Empty when that picture went straight to the window. It stalls the card, so it is for tests and tools.
+    Bitmap ReadKeptPicture();
 
 private:
     struct Release {

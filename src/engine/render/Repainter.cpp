@@ -23,20 +23,19 @@ static_assert(sizeof(Vertex) == sizeof(Vec2) * 2 + sizeof(Pixel) && offsetof(Ver
 
 double AreaOf(const Box& box) { return static_cast<double>(box.Size().x) * box.Size().y; }
 
-/// A shape paints the pixels whose centres it covers, so one that goes beyond a region's edge by less than half a
-/// pixel paints nothing beyond it, and needs no cut there.
-constexpr float UncutOverhang = 0.499f;
 /// Corners closer than this, in pixels, are one: a sliver between them would be shaded from nearly the same points.
 constexpr float LeastCornerGap = 1.f / 1024;
 /// Pixels. The regions' edges lie between pixels, half a pixel from the nearest centres, so nothing closer to one than
-/// this holds a centre.
+/// this holds a centre, even once the driver has moved the corners to its grid, which is a sixteenth of a pixel or
+/// finer.
 constexpr float NearLine = 0.45f;
 
-/// Whether the pixels that the box may paint are all in the region.
-bool PaintsWithin(const Box& box, const Box& region) {
-    return box.min.x >= region.min.x - UncutOverhang && box.min.y >= region.min.y - UncutOverhang &&
-           box.max.x <= region.max.x + UncutOverhang && box.max.y <= region.max.y + UncutOverhang;
-}
+/// Whether the box is all in the region. A shape that crosses a region's edge is cut there, however little: the driver
+/// moves corners to its grid, so one that went beyond by nearly half a pixel could cover the centre beyond and paint a
+/// pixel outside the region over itself; and one cut where its neighbour is not would meet it in the middle of an
+/// edge, where the two may leave a pixel between them or both paint it. Shapes that cross one line make the same
+/// corner on an edge that they share.
+bool IsWithin(const Box& box, const Box& region) { return box.Intersected(region) == box; }
 
 float& Coordinate(Vec2& point, int axis) { return axis == 0 ? point.x : point.y; }
 
@@ -258,24 +257,75 @@ void Repainter::Compare(const DrawList& list) {
     std::vector<bool> isKept;
     KeepLongestRisingRun(matches_, isKept);
     isNewMatched_.assign(items.size(), false);
-    heldFor_.assign(items.size(), 0);
-    held_.clear();
     for (std::size_t at = 0; at < matches_.size(); ++at) {
         if (isKept[at]) {
             isNewMatched_[matchedNew[at]] = true;
-            if (isNear[at]) {
-                held_.emplace_back(matchedNew[at], static_cast<std::size_t>(matches_[at]));
-                heldFor_[matchedNew[at]] = lastHeldFor_[static_cast<std::size_t>(matches_[at])] + 1;
-            }
         } else {
             isOldMatched_[static_cast<std::size_t>(matches_[at])] = false;
         }
     }
+    // Shapes that meet at a corner, as the pieces of a sliced panel or a tiled field do, are held back alike: one
+    // held while its neighbour is painted where it is now would open a gap between them.
+    heldFor_.assign(items.size(), 0);
+    held_.clear();
+    for (std::size_t at = 0; at < matches_.size(); ++at) {
+        if (isKept[at] && isNear[at]) held_.emplace_back(matchedNew[at], static_cast<std::size_t>(matches_[at]));
+    }
+    ReleaseJoined(list);
+    for (const auto& [index, old] : held_) heldFor_[index] = lastHeldFor_[old] + 1;
 
     tiles_ = (list.Size() + (TileSize - 1)) / TileSize;
     marked_.assign(static_cast<std::size_t>(tiles_.x) * tiles_.y, false);
     MarkUnmatched(list, isNewMatched_);
     MarkUnmatched(last_, isOldMatched_);
+}
+
+void Repainter::ReleaseJoined(const DrawList& list) {
+    const std::span<const DrawItem> items = list.Items();
+    const auto placeOf = [](const Vertex& corner) {
+        std::uint64_t place = 0;
+        std::memcpy(&place, &corner.position, sizeof place);
+        return place;
+    };
+    // The held shapes that meet, joined into groups, each under one of them.
+    heldAt_.clear();
+    groupOf_.resize(held_.size());
+    const auto rootOf = [this](std::size_t at) {
+        while (groupOf_[at] != at) at = groupOf_[at] = groupOf_[groupOf_[at]];
+        return at;
+    };
+    for (std::size_t at = 0; at < held_.size(); ++at) {
+        groupOf_[at] = at;
+        for (const Vertex& corner : list.VerticesOf(items[held_[at].first])) {
+            const auto [entry, isNew] = heldAt_.try_emplace(placeOf(corner), at);
+            if (!isNew) groupOf_[rootOf(at)] = rootOf(entry->second);
+        }
+    }
+    if (heldAt_.empty()) return;
+    // A group that meets a shape painted where it is now goes with it.
+    isReleased_.assign(held_.size(), false);
+    bool isAnyReleased = false;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        if (isNewMatched_[index]) continue;
+        for (const Vertex& corner : list.VerticesOf(items[index])) {
+            const auto found = heldAt_.find(placeOf(corner));
+            if (found == heldAt_.end()) continue;
+            isReleased_[rootOf(found->second)] = true;
+            isAnyReleased = true;
+        }
+    }
+    if (!isAnyReleased) return;
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < held_.size(); ++at) {
+        const auto [index, old] = held_[at];
+        if (isReleased_[rootOf(at)]) {
+            isNewMatched_[index] = false;
+            isOldMatched_[old] = false;
+        } else {
+            held_[kept++] = held_[at];
+        }
+    }
+    held_.resize(kept);
 }
 
 void Repainter::MarkUnmatched(const DrawList& list, const std::vector<bool>& isMatched) {
@@ -340,7 +390,7 @@ void Repainter::BuildRepaint(const DrawList& list) {
             if (region.min.y >= item.bounds.max.y) break;
             const Box shown = item.bounds.Intersected(region);
             if (shown.IsEmpty()) continue;
-            if (PaintsWithin(item.bounds, region)) {
+            if (IsWithin(item.bounds, region)) {
                 corners_.clear();
                 std::ranges::transform(corners, std::back_inserter(corners_), CornerOf);
                 repaint_.Add(batch.texture, corners_, shown, batch.clip);
@@ -375,11 +425,11 @@ std::span<const Corner> Repainter::CutTo(const Box& region) {
         }
         const float low = axis == 0 ? region.min.x : region.min.y;
         const float high = axis == 0 ? region.max.x : region.max.y;
-        if (least < low - UncutOverhang) {
+        if (least < low) {
             CutAt(cut_, axis, low, true, cutting_);
             cut_.swap(cutting_);
         }
-        if (most > high + UncutOverhang) {
+        if (most > high) {
             CutAt(cut_, axis, high, false, cutting_);
             cut_.swap(cutting_);
         }

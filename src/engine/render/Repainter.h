@@ -6,7 +6,9 @@
 /// old or new, marks its box; the marks are rounded out to tiles and merged into rectangles that do not overlap, and
 /// each new item that meets one is added again, in the list's order, cut to it. So the repaint takes no more draw calls
 /// than the whole picture, however many regions it has. A cut shape is shaded and sampled from corners of its own,
-/// which may move a channel by a unit or two; nothing else differs. A new view, size or page repaints all.
+/// which may move a channel by a unit or two; and where a region's edge crosses a slanting edge of a shape, a driver
+/// that moves corners to its grid may give a pixel whose centre lies within a step of that grid from the edge to what
+/// is under the shape, or the reverse. Nothing else differs. A new view, size or page repaints all.
 #pragma once
 
 #include <cstdint>
@@ -47,7 +49,7 @@ public:
     bool isOn = true;
     /// A shape that has drifted by no more than this, in pixels on either axis, from where the picture shows it stays
     /// there for up to `MostHeldPictures`, though it may be painted again; once it goes further, or has stayed that
-    /// long, it is painted where it is. 0 keeps none back.
+    /// long, it is painted where it is. Shapes that meet at a corner stay or go together. 0 keeps none back.
     float heldDrift = 0;
 
 private:
@@ -59,6 +61,9 @@ private:
 
     bool CanKeep(const DrawList& list);
     void Compare(const DrawList& list);
+    /// Paints where they are now the held shapes that meet, through any chain of held shapes, one that is painted
+    /// where it is now.
+    void ReleaseJoined(const DrawList& list);
     /// Marks the items of the one list that were not matched with the other.
     void MarkUnmatched(const DrawList& list, const std::vector<bool>& isMatched);
     void Mark(const Box& box);
@@ -94,6 +99,11 @@ private:
     std::vector<Box> regions_;
     /// Pairs of a new item and the old one that stays in its place.
     std::vector<std::pair<std::size_t, std::size_t>> held_;
+    /// Of the held shapes' corners, by their place's bits, one held shape there.
+    std::unordered_map<std::uint64_t, std::size_t> heldAt_;
+    /// For each held shape, another of its group, or itself.
+    std::vector<std::size_t> groupOf_;
+    std::vector<bool> isReleased_;
     DrawList shown_;
     std::vector<Corner> corners_;
     std::vector<Corner> cut_;

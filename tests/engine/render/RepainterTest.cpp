@@ -199,6 +199,44 @@ TEST(Repainter, ShapesThatSwayWithinTheDriftStillMoveAndNotAllInOnePicture) {
     EXPECT_LT(std::ranges::max(repainted), std::size_t{Shapes / 2});
 }
 
+TEST(Repainter, HoldsShapesThatMeetAlikeSoThatNoGapOpensBetweenThem) {
+    // A button sliced into two caps and a middle, which meet at their corners, pulsing about its centre as a win
+    // panel's does: the outer corners drift further than the seams, so each piece would come due at another picture.
+    constexpr float Centre = 32;
+    const auto pulsed = [](float scale) {
+        DrawList list;
+        list.Reset(PictureSize, Sky);
+        const std::array<float, 4> edges{20, 24, 40, 44};
+        for (std::size_t piece = 0; piece < 3; ++piece) {
+            const Box box{{Centre + (edges[piece] - Centre) * scale, 10 + 0.1f * scale},
+                          {Centre + (edges[piece + 1] - Centre) * scale, 20 + 0.1f * scale}};
+            const std::array<Corner, 4> quad{{{box.min, {}, Leaf},
+                                              {{box.max.x, box.min.y}, {}, Leaf},
+                                              {box.max, {}, Leaf},
+                                              {{box.min.x, box.max.y}, {}, Leaf}}};
+            list.Add(nullptr, quad, box);
+        }
+        return list;
+    };
+    RepaintedScreen screen;
+    screen.heldDrift = 1;
+    screen.Paint(pulsed(1));
+    int heldPictures = 0;
+    for (int picture = 1; picture <= 3 * Repainter::MostHeldPictures; ++picture) {
+        SCOPED_TRACE(picture);
+        const Repainter::Plan plan = screen.Paint(pulsed(1 + 0.004f * static_cast<float>(picture)));
+        heldPictures += plan.regions.empty() ? 1 : 0;
+        const DrawList& shown = *screen.LastPicture();
+        for (std::size_t seam = 0; seam < 2; ++seam) {
+            const std::span<const Vertex> left = shown.VerticesOf(shown.Items()[seam]);
+            const std::span<const Vertex> right = shown.VerticesOf(shown.Items()[seam + 1]);
+            EXPECT_EQ(left[1].position, right[0].position);
+            EXPECT_EQ(left[2].position, right[3].position);
+        }
+    }
+    EXPECT_GT(heldPictures, Repainter::MostHeldPictures) << "the pulse is mostly held back";
+}
+
 TEST(Repainter, CutsShapesToTheRegionsAndTakesNoMoreDrawCallsThanTheWholePicture) {
     // A textured field, shaded from one corner, under a few small shapes far apart, each of which changes colour.
     constexpr Vec2i Size{256, 192};

@@ -1,0 +1,236 @@
+#include "engine/render/Presenter.h"
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include "data/PlayerPrefSave.h"
+#include "data/Tutorial.h"
+#include "engine/render/Graphics.h"
+#include "engine/runtime/Engine.h"
+#include "playtest/Driver.h"
+#include "playtest/Furnishing.h"
+#include "playtest/TemporaryFolder.h"
+#include "ui/shell/UIToast.h"
+
+namespace {
+
+/// In units of a channel. A cut shape is shaded and sampled from corners of its own, whose rounding may tip a colour
+/// or a texture's weight by its last step, and its blend over what is under it by one more.
+constexpr int MostStepsOfACut = 2;
+/// Where a slanting edge of a shape crosses a region's edge, the cut makes a corner beside it, which the driver moves
+/// to its grid of 1/256 pixel: a pixel whose centre lies as close as that to the edge may be left to what is under the
+/// shape, or the reverse. It comes about once in a few hundred pictures of the full farm, one pixel at a time; a gap
+/// between shapes, or a shape painted twice along a region's edge, is a line of them.
+constexpr int MostPixelsTurnedAtSlantingEdges = 2;
+
+struct ShownDifference {
+    int pixels = 0;
+    /// Those that differ by more than `MostStepsOfACut`.
+    int beyond = 0;
+};
+
+ShownDifference Between(const Bitmap& a, const Bitmap& b) {
+    ShownDifference difference;
+    for (int y = 0; y < a.Size().y; ++y) {
+        for (int x = 0; x < a.Size().x; ++x) {
+            const Pixel p = a.At(x, y);
+            const Pixel q = b.At(x, y);
+            const int most = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+            difference.pixels += most > 0 ? 1 : 0;
+            difference.beyond += most > MostStepsOfACut ? 1 : 0;
+        }
+    }
+    return difference;
+}
+
+/// Two windows on a display, each drawn in by a presenter of its own through the window's own driver, with its rules
+/// for which pixels a shape covers and how a texture is sampled: one repaints by regions, as the game's window does,
+/// and the other paints each of the same pictures whole. Both keep their pictures in textures, read back each frame.
+/// ctest runs these under Xvfb, as `app/repaint`.
+class RepaintedWindowTest : public testing::Test {
+protected:
+    static constexpr Vec2i Size{1280, 720};
+
+    void SetUp() override {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "needs a display: " << SDL_GetError();
+        for (SDL_Window*& window : windows_) {
+            window = SDL_CreateWindow("", 0, 0, Size.x, Size.y, SDL_WINDOW_HIDDEN);
+            ASSERT_TRUE(window) << SDL_GetError();
+        }
+        repainted_ = std::make_unique<Presenter>(windows_[0]);
+        whole_ = std::make_unique<Presenter>(windows_[1]);
+    }
+
+    void TearDown() override {
+        repainted_.reset();
+        whole_.reset();
+        for (SDL_Window* window : windows_) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+
+    /// Shows the list both ways, and answers what the repainted window shows; empty when it painted the list whole
+    /// and straight into the window.
+    Bitmap Show(const DrawList& list) {
+        repainted_->Present(list);
+        // Painted whole, from the same plan: the other presenter's repainter has seen the same lists.
+        whole_->ForgetPicture();
+        whole_->Present(list);
+        Bitmap shown = repainted_->ReadKeptPicture();
+        if (shown.IsEmpty()) return shown;
+        const ShownDifference difference = Between(shown, whole_->ReadKeptPicture());
+        ++compared_;
+        mostDifferingPixels_ = std::max(mostDifferingPixels_, difference.pixels);
+        mostPixelsBeyond_ = std::max(mostPixelsBeyond_, difference.beyond);
+        return shown;
+    }
+
+    /// Each frame of the game from here on goes through `Show`, and then to `look`.
+    void Watch(std::function<void(const Bitmap& shown)> look = {}) {
+        Graphics::SetPresenter([this, look = std::move(look)](const DrawList& list) {
+            const Bitmap shown = Show(list);
+            if (look && !shown.IsEmpty()) look(shown);
+        });
+    }
+
+    void ExpectTheSamePictures(int leastCompared) const {
+        EXPECT_GE(compared_, leastCompared);
+        EXPECT_LE(mostPixelsBeyond_, MostPixelsTurnedAtSlantingEdges);
+        EXPECT_LT(mostDifferingPixels_, Size.x * Size.y / 100);
+    }
+
+    std::array<SDL_Window*, 2> windows_{};
+    std::unique_ptr<Presenter> repainted_;
+    std::unique_ptr<Presenter> whole_;
+    TemporaryFolder folder_;
+    int compared_ = 0;
+    int mostDifferingPixels_ = 0;
+    int mostPixelsBeyond_ = 0;
+};
+
+void AddBox(DrawList& list, const Box& box, Color color) {
+    const std::array<Corner, 4> corners{{{box.min, {}, color},
+                                         {{box.max.x, box.min.y}, {}, color},
+                                         {box.max, {}, color},
+                                         {{box.min.x, box.max.y}, {}, color}}};
+    list.Add(nullptr, corners, box);
+}
+
+TEST_F(RepaintedWindowTest, PaintsNothingBeyondARegionThatAShapeEndsJustPast) {
+    // A small square changes colour, which repaints the tile from 64,64 to 72,72. A translucent one over it ends just
+    // past the tile on one side, where the driver may round its corners out to the pixels' centres; painted again
+    // over the kept picture there, it would darken them.
+    constexpr Box Tile{{64, 64}, {72, 72}};
+    const Engine engine({.screenSize = Size});
+    for (const float overhang : {0.3f, 0.45f, 0.49f, 0.499f}) {
+        for (int side = 0; side < 4; ++side) {
+            SCOPED_TRACE(testing::Message() << "by " << overhang << " on side " << side);
+            Box shade{{66, 66}, {70, 70}};
+            const int axis = side % 2;
+            if (side < 2) {
+                shade.min[axis] = Tile.min[axis] - overhang;
+            } else {
+                shade.max[axis] = Tile.max[axis] + overhang;
+            }
+            const auto paint = [&](Color under) {
+                DrawList list;
+                list.Reset(Size, Color{0.2f, 0.4f, 0.8f, 1});
+                AddBox(list, {{65, 65}, {71, 71}}, under);
+                AddBox(list, shade, Color{0, 0, 0, 0.5f});
+                return list;
+            };
+            repainted_->Present(paint(Color{1, 0, 0, 1}));
+            const DrawList changed = paint(Color{0, 1, 0, 1});
+            repainted_->Present(changed);
+            ASSERT_LT(repainted_->LastRepaint().share, 0.001);
+            whole_->ForgetPicture();
+            whole_->Present(changed);
+            EXPECT_TRUE(repainted_->ReadKeptPicture() == whole_->ReadKeptPicture());
+        }
+    }
+}
+
+TEST_F(RepaintedWindowTest, PaintsTheFullFarmAsAWholeRepaintWould) {
+    // Swaying crops, breathing and walking animals, working factories, and a toast that slides in and out.
+    constexpr int Plots = 40;
+    const LaunchOptions options{.engine = {.screenSize = Size, .saveFolder = folder_.path},
+                                .game = {.variant = BuildMarketing::AllGame, .isTest = true}};
+    {
+        Driver writer(options);
+        Furnishing::WriteFullFarmPlayer();
+        writer.Wait(8);
+        Furnishing().BuildFullFarm(Plots);
+        writer.Quit();
+    }
+    Driver driver(options);
+    driver.Wait(8);
+    Watch();
+    driver.Wait(1);
+    UIToast::Show("Please open the previous map!");
+    driver.Wait(3);
+    Graphics::SetPresenter({});
+    ExpectTheSamePictures(3 * Driver::FramesPerSecond);
+}
+
+/// The pixels in the bands across the middle of the box, either way, that show the colour at `outside`.
+int ShowingThrough(const Bitmap& shown, const Box& box, Vec2i outside) {
+    /// In units of a channel, over the three.
+    constexpr int Near = 24;
+    /// Pixels: clear of the rounded corners, and of the ink's edge as the box pulses.
+    constexpr float Inset = 6;
+    constexpr float HalfBand = 8;
+    const Pixel through = shown.At(outside.x, outside.y);
+    const Vec2 centre = box.Centre();
+    int showing = 0;
+    for (const Box& band : {Box{{box.min.x + Inset, centre.y - HalfBand}, {box.max.x - Inset, centre.y + HalfBand}},
+                            Box{{centre.x - HalfBand, box.min.y + Inset}, {centre.x + HalfBand, box.max.y - Inset}}}) {
+        for (int y = static_cast<int>(band.min.y); y < static_cast<int>(band.max.y); ++y) {
+            for (int x = static_cast<int>(band.min.x); x < static_cast<int>(band.max.x); ++x) {
+                const Pixel p = shown.At(x, y);
+                const int distance = std::abs(p.r - through.r) + std::abs(p.g - through.g) + std::abs(p.b - through.b);
+                showing += distance < Near ? 1 : 0;
+            }
+        }
+    }
+    return showing;
+}
+
+TEST_F(RepaintedWindowTest, ShowsTheWinPanelsPulsingButtonWholeInEveryFrame) {
+    for (const char* language : {"en", "vi"}) {
+        SCOPED_TRACE(language);
+        TemporaryFolder save;
+        LaunchOptions options{.engine = {.screenSize = Size, .saveFolder = save.path},
+                              .game = {.variant = BuildMarketing::AllGame, .isTest = true}};
+        options.engine.device.language = language;
+        Driver driver(options);
+        // A new player's first mini-game, just after the farm's tutorial.
+        PlayerPrefSave::SetIsTutorial(true);
+        PlayerPrefSave::SetStepTutorial(static_cast<int>(TutorialStep::Done));
+        PlayerPrefSave::SetLevel(5);
+        ASSERT_TRUE(driver.RunUntil([] { return Target("farmrescue_01").Find().has_value(); }));
+        driver.Wait(4);
+        driver.Tap(driver.Aim(Target("stone_pin")));
+        ASSERT_TRUE(driver.RunUntil([] { return Target("win").Find().has_value(); }));
+        driver.Wait(1);
+
+        int frames = 0;
+        int worstFrame = 0;
+        int mostShowing = 0;
+        Watch([&](const Bitmap& shown) {
+            ++frames;
+            const Box button = Target("animBtnNext").Get().box;
+            // The panel, beside the button.
+            const Vec2i outside(Vec2{button.min.x - 12, button.Centre().y});
+            const int showing = ShowingThrough(shown, button, outside);
+            if (showing > mostShowing) {
+                mostShowing = showing;
+                worstFrame = frames;
+            }
+        });
+        driver.Wait(3);
+        Graphics::SetPresenter({});
+        EXPECT_EQ(mostShowing, 0) << "the panel shows through the button in frame " << worstFrame;
+        ExpectTheSamePictures(2 * Driver::FramesPerSecond);
+    }
+}
+
+}  // namespace
