@@ -20,7 +20,10 @@ public:
           folder_(Files::MakeTemporaryFolder()),
           driver_(Options(level, folder_)),
           interpreter_(driver_, state_, 1) {
-        driver_.frameEnded.Connect(&interpreter_, [this] { interpreter_.CheckErrors(); });
+        driver_.frameEnded.Connect(&interpreter_, [this] {
+            interpreter_.CheckErrors();
+            ++frames_;
+        });
     }
     ~Game() { Files::DeleteFolder(folder_); }
 
@@ -35,6 +38,7 @@ public:
     }
 
     void Wait(double seconds) { driver_.Wait(seconds); }
+    double Seconds() const { return static_cast<double>(frames_) / Driver::FramesPerSecond; }
     bool RunUntil(const std::function<bool()>& holds, double seconds) { return driver_.RunUntil(holds, seconds); }
 
 private:
@@ -51,6 +55,7 @@ private:
     RunState state_;
     Driver driver_;
     Interpreter interpreter_;
+    long frames_ = 0;
 };
 
 std::string Attempted(const Level& level, const Attempt& attempt) {
@@ -61,15 +66,23 @@ std::string Attempted(const Level& level, const Attempt& attempt) {
         for (const std::string& line : level.host.entry) game.Run(line);
     }
     game.Run("until " + level.ObjectName());
+    const double appeared = game.Seconds();
     game.Run("gone UILoadGame");
+    // A replayed level has no loading screen; its taps begin as long after it appears as a fresh one's do.
+    const double loading = game.Seconds() - appeared;
     for (int replay = 0; replay < attempt.replays; ++replay) {
         for (const std::string& line : level.losingPlay) game.Run(line);
         game.Run(fmt::format("until {} {}", level.host.lossPanel, PatienceSeconds));
         game.Wait(ReadingSeconds);
         game.Run("tap " + level.host.replayButton);
         game.Run("gone " + level.host.lossPanel);
+        game.Wait(loading);
     }
     game.Wait(attempt.delay);
+    // A control may go once the play has begun, but one that is not there yet would make the order another.
+    for (const std::string& control : level.controls) {
+        if (!game.IsUp(control)) return control + " is not on the screen when the taps begin";
+    }
     for (std::size_t index = 0; index < attempt.order.size() && !game.IsOver(); ++index) {
         if (index > 0) game.Wait(attempt.gap);
         game.TapIfThere(attempt.order[index]);

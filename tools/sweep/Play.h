@@ -10,7 +10,8 @@ struct Attempt {
     ControlOrder order;
     /// Between the end of one tap and the start of the next, in seconds. A tap itself lasts 0.1 s.
     double gap = 1;
-    /// From the moment the loading screen has gone, or the replayed level has appeared, to the first tap.
+    /// From the moment the loading screen has gone to the first tap. A replayed level, which has no loading screen,
+    /// counts from as long after it appeared as the loading screen lasted.
     double delay = 0;
     /// Losing plays, each ended by the loss panel's Replay, before this one.
     int replays = 0;
