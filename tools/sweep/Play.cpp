@@ -13,6 +13,7 @@ constexpr double AfterPanelSeconds = 3;
 /// On the loss panel, before the Replay is tapped.
 constexpr double ReadingSeconds = 0.5;
 
+/// A fresh game in a save of its own, driven as playtest drives it.
 class Game {
 public:
     explicit Game(const Level& level)
@@ -29,7 +30,7 @@ public:
 
     void Run(const std::string& command) { interpreter_.Run({.text = command}); }
 
-    bool IsUp(const std::string& panel) const { return Target(panel).Find().has_value(); }
+    bool IsUp(const std::string& target) const { return Target(target).Find().has_value(); }
     bool IsOver() const { return IsUp(level_.host.winPanel) || IsUp(level_.host.lossPanel); }
 
     /// A control that has gone, or is hidden, cannot be tapped.
