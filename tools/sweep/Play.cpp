@@ -1,5 +1,10 @@
 #include "sweep/Play.h"
 
+#include <fmt/format.h>
+
+#include <functional>
+#include <optional>
+
 #include "engine/store/Files.h"
 #include "framework/EnumNames.h"
 #include "playtest/Interpreter.h"

@@ -1,5 +1,6 @@
 #include "sweep/Sweep.h"
 
+#include <fmt/ranges.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -1,6 +1,10 @@
+#include <fmt/ranges.h>
+
 #include <CLI/CLI.hpp>
+#include <optional>
 #include <thread>
 
+#include "engine/base/Log.h"
 #include "sweep/Sweep.h"
 
 namespace {
