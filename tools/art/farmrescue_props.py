@@ -133,6 +133,9 @@ def controls():
              "torch": group(rod([(0, 2), (0, 42)], BARK, 9, line=2.5), FLAME, rect(-11, 2, 22, 10, IRON, 3, line=2.5), rotate=18, scale=0.9),
              "raft": group(raft(62), at=(0, 16), scale=0.6), "walk": group(pads, rotate=90),
              "lower": [group(spotted, at=(0, -11), scale=0.9), group(arrow(RED), at=(0, 20), rotate=180, scale=0.68)],
+             "drill": [path("M-16 -6H16L0 34Z", "#c3ccd4", line=2.5), path("M-12 4L12 -2M-7 16L7 12", None, "#6d7a88", 3),
+                       path("M-18 -12V-28Q-18 -36 -10 -36H10Q18 -36 18 -28V-12Z", GOLD, line=2.5), rect(-21, -14, 42, 9, "#6d7a88", 3, line=2.5),
+                       circle(0, -26, 4.5, RED, line=1.8), group(arrow(RED), at=(27, 10), rotate=180, scale=0.45)],
              "raise": [group(raft(62), at=(0, 16), scale=0.44), group(arrow(SKY), at=(8, -14), scale=0.68)],
              "gate": [[path(f"M{x - 5} 24V-2l5 -7l5 7V24Z", WHITE, line=2) for x in (-14, 0, 14)], rect(-23, 7, 46, 7, RED, 2, line=2), group(arrow(GOLD), at=(0, -21), scale=0.55)]}
     for name, drawing in icons.items():

@@ -1,5 +1,7 @@
 #include "farm/world/Tap.h"
 
+#include "engine/device/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/input/TouchCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
@@ -8,14 +10,16 @@
 
 void TapRule::Press() {
     if (Util::IsMouseOverUI()) return;
+    const Camera* camera = Camera::Main();
     mouseTime_ = Time::Now();
-    vitricu_ = PointerInWorld();
+    pressPixel_ = Input::Pointer();
+    unitsPerPixel_ = camera ? 2 * camera->size / static_cast<float>(Screen::Size().y) : 0;
 }
 
 bool TapRule::Release() {
     const std::optional<double> pressedAt = std::exchange(mouseTime_, std::nullopt);
     return pressedAt && !TouchCamera::IsDragging() && !Util::IsMouseOverUI() && Time::Now() - *pressedAt < reach_ &&
-           Distance(PointerInWorld(), vitricu_) < reach_;
+           Distance(Input::Pointer(), pressPixel_) * unitsPerPixel_ < reach_;
 }
 
 void Squash::Play() const {

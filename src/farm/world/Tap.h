@@ -11,7 +11,8 @@ constexpr Vec2 TapRaise{0, 1.5f};
 /// Call `Press` from `PointerDown` and ask `Release` in `PointerUp`. Neither counts over the UI.
 class TapRule {
 public:
-    /// A tap moves less than `reach` world units and lasts less than `reach` seconds.
+    /// A tap moves less than `reach` world units and lasts less than `reach` seconds. The finger's move is measured
+    /// on the screen, at the scale of the press, so that a camera that glides on its own does not spoil a still tap.
     explicit TapRule(float reach = 0.2f) : reach_(reach) {}
 
     void Press();
@@ -21,7 +22,8 @@ public:
 private:
     float reach_;
     std::optional<double> mouseTime_;
-    Vec2 vitricu_;
+    Vec2 pressPixel_;
+    float unitsPerPixel_ = 0;
 };
 
 struct Squash {

@@ -1,7 +1,4 @@
-#include <fmt/format.h>
-
 #include "engine/animation/Rig.h"
-#include "engine/base/Assets.h"
 #include "framework/events/EventDispatcherExtension.h"
 #include "minigames/GameManagerMiniGame.h"
 #include "minigames/rescue/MNG2_Key.h"
@@ -9,7 +6,6 @@
 #include "minigames/rescue/RescueTags.h"
 #include "scenes/Game.h"
 #include "support/EngineTest.h"
-#include "support/LevelSolutions.h"
 
 namespace {
 
@@ -48,50 +44,6 @@ protected:
 
     Handle<GameManagerMiniGame> host;
 };
-
-class RescueOrdersTest : public RescueGameTest, public testing::WithParamInterface<int> {};
-
-// A wrong order loses at every pace: a wrong pull that a quick second one can still mend is no puzzle.
-TEST_P(RescueOrdersTest, OnlyTheLevelsSolutionsWinAtAnyPace) {
-    constexpr double PatientPause = 2.5;
-    const std::vector<ControlOrder> solutions = LevelSolutions("rescue", GetParam());
-    Spawn(GetParam(), 0);
-    ControlOrder pins;
-    for (const MNG2_Key* key : World::FindAll<MNG2_Key>()) pins.push_back(key->Owner().name);
-    std::ranges::sort(pins);
-    int patientWins = 0;
-    std::vector<int> solutionWins(solutions.size());
-    for (const double pause : {0.3, 1.0, PatientPause}) {
-        int losses = 0;
-        do {
-            // The hasty player does not even wait for the hero's entrance.
-            Spawn(GetParam(), pause);
-            for (const std::string& pin : pins) Pull(pin, pause);
-            const std::string outcome = Outcome();
-            const std::string play = testing::PrintToString(pins) + fmt::format(" with pauses of {} s", pause);
-            EXPECT_TRUE(outcome == "won" || outcome == "lost") << play << " gave \"" << outcome << '"';
-            EXPECT_TRUE(outcome != "won" || FollowsAny(pins, solutions))
-                << play << " wins, and is none of the solutions";
-            losses += outcome == "lost";
-            patientWins += outcome == "won" && pause == PatientPause;
-            for (std::size_t index = 0; index < solutions.size(); ++index) {
-                solutionWins[index] += outcome == "won" && Follows(pins, solutions[index]);
-            }
-        } while (std::ranges::next_permutation(pins).found);
-        // Past the first two levels the order matters.
-        if (GetParam() > 2) {
-            EXPECT_GT(losses, 0) << "every order wins with pauses of " << fmt::format("{}", pause) << " s";
-        }
-    }
-    EXPECT_GT(patientWins, 0) << "no order wins for a player who waits to see what each pull does";
-    for (std::size_t index = 0; index < solutions.size(); ++index) {
-        EXPECT_GT(solutionWins[index], 0) << testing::PrintToString(solutions[index]) << " wins at no pace";
-    }
-}
-
-int LevelCount() { return static_cast<int>(Assets::List("levels/rescue", ".json").size()); }
-
-INSTANTIATE_TEST_SUITE_P(Levels, RescueOrdersTest, testing::Range(1, LevelCount() + 1));
 
 TEST_F(RescueGameTest, TheHeroWaitsForHerPinsAndEachCountsOnce) {
     Spawn(2);

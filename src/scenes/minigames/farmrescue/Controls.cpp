@@ -58,6 +58,7 @@ void AddPin(Object& stage, Object& controls, const Json& pin) {
     auto& key = object.Add<MG3_Key>();
     key.child = AddPinBody(stage, pin, key);
     key.posTo = stage.AddChild("posTo", head + Direction(angle) * pin.Float("travel", length));
+    key.timeTo = pin.Float("seconds", key.timeTo);
     key.box =
         object.Add<Collider>(Shape::Rectangle({length + PinGrip, 2 * PinGrip}, {(PinGrip - length) / 2, 0}), true);
     key.nameObjectAction = pin.Text("posts", "");

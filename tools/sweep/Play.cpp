@@ -1,0 +1,112 @@
+#include "sweep/Play.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <optional>
+
+#include "engine/store/Files.h"
+#include "framework/EnumNames.h"
+#include "playtest/Interpreter.h"
+#include "playtest/Target.h"
+
+namespace {
+
+/// From the last tap to a panel, and then for long enough that the other panel would have come too.
+constexpr double PatienceSeconds = 20;
+constexpr double AfterPanelSeconds = 3;
+/// On the loss panel, before the Replay is tapped.
+constexpr double ReadingSeconds = 0.5;
+
+/// A fresh game in a save of its own, driven as playtest drives it.
+class Game {
+public:
+    explicit Game(const Level& level)
+        : level_(level),
+          folder_(Files::MakeTemporaryFolder()),
+          driver_(Options(level, folder_)),
+          interpreter_(driver_, state_, 1) {
+        driver_.frameEnded.Connect(&interpreter_, [this] {
+            interpreter_.CheckErrors();
+            ++frames_;
+        });
+    }
+    ~Game() { Files::DeleteFolder(folder_); }
+
+    void Run(const std::string& command) { interpreter_.Run({.text = command}); }
+
+    bool IsUp(const std::string& target) const { return Target(target).Find().has_value(); }
+    bool IsOver() const { return IsUp(level_.host.winPanel) || IsUp(level_.host.lossPanel); }
+
+    /// A control that has gone, or is hidden, cannot be tapped.
+    void TapIfThere(const std::string& control) {
+        if (const std::optional<Sighting> seen = Target(control).Find()) driver_.Tap(seen->aim);
+    }
+
+    void Wait(double seconds) { driver_.Wait(seconds); }
+    double Seconds() const { return static_cast<double>(frames_) / Driver::FramesPerSecond; }
+    bool RunUntil(const std::function<bool()>& holds, double seconds) { return driver_.RunUntil(holds, seconds); }
+
+private:
+    static LaunchOptions Options(const Level& level, const std::string& folder) {
+        LaunchOptions options;
+        options.engine.saveFolder = folder;
+        options.game.variant = ParseEnum<BuildMarketing>(level.host.variant).value();
+        options.game.isTest = level.host.hasTestSwitch;
+        return options;
+    }
+
+    const Level& level_;
+    std::string folder_;
+    RunState state_;
+    Driver driver_;
+    Interpreter interpreter_;
+    long frames_ = 0;
+};
+
+std::string Attempted(const Level& level, const Attempt& attempt) {
+    Game game(level);
+    game.Run(fmt::format("set {} {}", level.host.counter, level.number - 1));
+    // The full game opens with its mini-game only until the first level is won.
+    if (level.number > 1) {
+        for (const std::string& line : level.host.entry) game.Run(line);
+    }
+    game.Run("until " + level.ObjectName());
+    const double appeared = game.Seconds();
+    game.Run("gone UILoadGame");
+    // A replayed level has no loading screen; its taps begin as long after it appears as a fresh one's do.
+    const double loading = game.Seconds() - appeared;
+    for (int replay = 0; replay < attempt.replays; ++replay) {
+        for (const std::string& line : level.losingPlay) game.Run(line);
+        game.Run(fmt::format("until {} {}", level.host.lossPanel, PatienceSeconds));
+        game.Wait(ReadingSeconds);
+        game.Run("tap " + level.host.replayButton);
+        game.Run("gone " + level.host.lossPanel);
+        game.Wait(loading);
+    }
+    game.Wait(attempt.delay);
+    // A control may go once the play has begun, but one that is not there yet would make the order another.
+    for (const std::string& control : level.controls) {
+        if (!game.IsUp(control)) return control + " is not on the screen when the taps begin";
+    }
+    for (std::size_t index = 0; index < attempt.order.size() && !game.IsOver(); ++index) {
+        if (index > 0) game.Wait(attempt.gap);
+        game.TapIfThere(attempt.order[index]);
+    }
+    game.RunUntil([&game] { return game.IsOver(); }, PatienceSeconds);
+    game.Wait(AfterPanelSeconds);
+    const bool isWon = game.IsUp(level.host.winPanel);
+    const bool isLost = game.IsUp(level.host.lossPanel);
+    if (isWon && isLost) return "won and lost";
+    return isWon ? "won" : isLost ? "lost" : "open";
+}
+
+}  // namespace
+
+std::string Play(const Level& level, const Attempt& attempt) {
+    try {
+        return Attempted(level, attempt);
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
