@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "engine/store/Prefs.h"
 #include "farm/production/FactoryQueue.h"
+#include "farm/production/GarbageController.h"
 #include "farm/world/BaseBuilding.h"
 #include "farm/world/Building.h"
 #include "farm/world/LayoutSave.h"
@@ -114,6 +115,24 @@ void EnterMine(Books& books) {
     Enter(books, "opening gift", ProductName::Hammer, config.numMaterialGoldmine);
 }
 
+/// What a clearing that was cut short by leaving the farm still owes: the next farm gives it.
+void EnterClearings(Books& books) {
+    const auto enter = [&books](const std::string& key, std::string_view obstacle) {
+        if (!GarbageController::IsOwed(key)) return;
+        Enter(books, "clearings", Experience, DataManager::GameConfig()->expGarbage);
+        if (const char* material = GarbageController::YieldOf(obstacle)) Enter(books, "clearings", material);
+    };
+    const FarmMap& map = FarmMap::Get();
+    for (const MapFixture& loose : map.obstacles)
+        enter(GarbageController::LooseKey(loose.name, loose.area.position), loose.name);
+    for (int area = 0; area < std::ssize(map.areas); ++area) {
+        const std::vector<MapFixture>& obstacles = map.areas[area].obstacles;
+        for (int index = 0; index < std::ssize(obstacles); ++index) {
+            enter(GarbageController::AreaKey(area, index), obstacles[index].name);
+        }
+    }
+}
+
 }  // namespace
 
 Books Books::Read() {
@@ -122,6 +141,7 @@ Books Books::Read() {
     for (const int id : LayoutSave::Ids()) EnterBuilding(books, id);
     EnterTrade(books);
     EnterMine(books);
+    EnterClearings(books);
     return books;
 }
 

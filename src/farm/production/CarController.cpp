@@ -10,6 +10,7 @@
 #include "engine/tween/WaypointPath.h"
 #include "farm/production/AchievementManager.h"
 #include "farm/production/BonusMaterial.h"
+#include "framework/helpers/Util.h"
 #include "services/audio/SoundManager.h"
 #include "ui/shell/CoinManager.h"
 #include "ui/shell/UIToast.h"
@@ -88,8 +89,11 @@ void CarController::TruckGoldEnd() {
     Tutorial::Advance(TutorialStep::BuildFoodProcessor, 3, 4);
 }
 
+void CarController::PointerDown() { isPressed_ = !Util::IsMouseOverUI(); }
+
+// Without a distance or a time rule, but a press or a release that a widget stops is not the truck's.
 void CarController::PointerUp() {
-    if (IsSet(IsClick)) CarRceiveGold();
+    if (std::exchange(isPressed_, false) && !Util::IsMouseOverUI() && IsSet(IsClick)) CarRceiveGold();
 }
 
 void CarController::CarRceiveGold() {

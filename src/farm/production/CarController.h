@@ -27,6 +27,7 @@ public:
     /// For the path's start, when the truck is back.
     void TruckGoldEnd();
 
+    void PointerDown() override;
     void PointerUp() override;
 
 private:
@@ -40,4 +41,6 @@ private:
     void ShowRewardWaiting(bool isWaiting);
 
     Handle<WaypointPath> path_;
+    /// Whether the press under way began on the truck and not on a widget in front of it.
+    bool isPressed_ = false;
 };

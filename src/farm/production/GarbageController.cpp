@@ -26,7 +26,7 @@ bool IsTree(std::string_view name) { return name.find("tree") != std::string_vie
 bool IsStone(std::string_view name) { return name.find("stone") != std::string_view::npos; }
 
 /// Stored from the stroke of the tool until the yield has been given.
-std::string ClearingKey(const std::string& key) { return "isClearing:" + key; }
+std::string ClearingKey(std::string_view key) { return fmt::format("isClearing:{}", key); }
 
 }  // namespace
 
@@ -34,11 +34,23 @@ const char* GarbageController::ToolFor(std::string_view obstacleName) {
     return IsTree(obstacleName) ? ProductName::Saw : IsStone(obstacleName) ? ProductName::Hammer : ProductName::Shovel;
 }
 
+const char* GarbageController::YieldOf(std::string_view obstacleName) {
+    return IsTree(obstacleName) ? ProductName::Plank : IsStone(obstacleName) ? ProductName::Stone : nullptr;
+}
+
+std::string GarbageController::AreaKey(int area, int index) { return fmt::format("map{}{}", area, index); }
+
+std::string GarbageController::LooseKey(std::string_view obstacleName, Vec2i cell) {
+    return fmt::format("{}{}{}", obstacleName, cell.x, cell.y);
+}
+
+bool GarbageController::IsOwed(std::string_view key) { return Prefs::Has(ClearingKey(key)); }
+
 void GarbageController::Init(std::string key, bool isLockMap) {
     key_ = std::move(key);
     if (isDestroy()) {
         // The tool has been spent, but the farm was left before the work was done.
-        if (Prefs::Has(ClearingKey(key_))) GiveYield();
+        if (IsOwed(key_)) GiveYield();
         // A run that ended while the tutorial's tree was being sawn has nothing left to tap.
         if (Owner().name == TutorialTreeName) Tutorial::Advance(TutorialStep::ClearTree, 0, 3);
         PlacementGrid::Current().DeleteArea(building->area);
@@ -53,7 +65,7 @@ void GarbageController::Init(std::string key, bool isLockMap) {
 
 void GarbageController::LoadObjectInMap() {
     const Vec2i cell = building->area.position;
-    if (isObjectInMap) Init(fmt::format("{}{}{}", Owner().name, cell.x, cell.y), false);
+    if (isObjectInMap) Init(LooseKey(Owner().name, cell), false);
 }
 
 bool GarbageController::isDestroy() const { return !Prefs::GetString(key_).empty(); }
@@ -99,11 +111,7 @@ Routine GarbageController::Clear() {
 
 void GarbageController::GiveYield() {
     Prefs::Delete(ClearingKey(key_));
-    if (IsTree(Owner().name)) {
-        BonusMaterial::Give(ProductName::Plank, Owner().Position());
-        Tutorial::Advance(TutorialStep::ClearTree, 2, 3);
-    } else if (IsStone(Owner().name)) {
-        BonusMaterial::Give(ProductName::Stone, Owner().Position());
-    }
+    if (const char* material = YieldOf(Owner().name)) BonusMaterial::Give(material, Owner().Position());
+    if (IsTree(Owner().name)) Tutorial::Advance(TutorialStep::ClearTree, 2, 3);
     CoinManager::AddExp(DataManager::GameConfig()->expGarbage, &Owner());
 }

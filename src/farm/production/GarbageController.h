@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/base/Math.h"
 #include "framework/GameComponent.h"
 
 class Animator;
@@ -25,6 +26,15 @@ public:
 
     /// The name of the tool that clears an obstacle of this name.
     static const char* ToolFor(std::string_view obstacleName);
+    /// The material that clearing an obstacle of this name gives, or none: it always gives experience as well.
+    static const char* YieldOf(std::string_view obstacleName);
+    /// The key under which the obstacle of that index in the area's list is saved.
+    static std::string AreaKey(int area, int index);
+    /// The key of one that stands outside the areas, from its cell.
+    static std::string LooseKey(std::string_view obstacleName, Vec2i cell);
+    /// Whether the tool has been spent on the obstacle of that key and its yield is still owed. The yield is given
+    /// when the clearing ends, or when the farm is next made if it was left before then.
+    static bool IsOwed(std::string_view key);
 
     /// Removes an obstacle that the save has as cleared. One in a locked area can be neither tapped nor cleared.
     void Init(std::string key, bool isLockMap);

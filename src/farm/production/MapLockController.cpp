@@ -20,7 +20,8 @@ void MapLockController::Init(int id) {
         PostEvent(EventID::OnUnLockMap, this);
     }
     for (std::size_t index = 0; index < garbageControllers.size(); ++index) {
-        if (garbageControllers[index]) garbageControllers[index]->Init(fmt::format("map{}{}", id, index), isLocked);
+        if (garbageControllers[index])
+            garbageControllers[index]->Init(GarbageController::AreaKey(id, static_cast<int>(index)), isLocked);
     }
 }
 
