@@ -5,8 +5,11 @@
 #include <functional>
 #include <optional>
 
+#include "engine/scene/World.h"
 #include "engine/store/Files.h"
 #include "framework/EnumNames.h"
+#include "minigames/GameManagerMiniGame.h"
+#include "minigames/farmrescue/MG3_LevelController.h"
 #include "playtest/Interpreter.h"
 #include "playtest/Target.h"
 
@@ -17,6 +20,13 @@ constexpr double PatienceSeconds = 20;
 constexpr double AfterPanelSeconds = 3;
 /// On the loss panel, before the Replay is tapped.
 constexpr double ReadingSeconds = 0.5;
+
+/// The root of the level in play, under either host.
+Object* LevelInPlay() {
+    if (const auto* level = World::Find<MG3_LevelController>()) return &level->Owner();
+    const auto* host = World::Find<GameManagerMiniGame>();
+    return host && host->parentLevel->ChildCount() > 0 ? &host->parentLevel->Child(0) : nullptr;
+}
 
 /// A fresh game in a save of its own, driven as playtest drives it.
 class Game {
@@ -29,6 +39,10 @@ public:
         driver_.frameEnded.Connect(&interpreter_, [this] {
             interpreter_.CheckErrors();
             ++frames_;
+            if (Object* level = LevelInPlay(); level != shown_.Get()) {
+                shown_ = level;
+                appeared_ = frames_;
+            }
         });
     }
     ~Game() { Files::DeleteFolder(folder_); }
@@ -44,8 +58,19 @@ public:
     }
 
     void Wait(double seconds) { driver_.Wait(seconds); }
-    double Seconds() const { return static_cast<double>(frames_) / Driver::FramesPerSecond; }
     bool RunUntil(const std::function<bool()>& holds, double seconds) { return driver_.RunUntil(holds, seconds); }
+
+    /// The frames since the level in play appeared, which a spawn at the end of a frame counts from that frame.
+    long FramesOfLevel() const { return frames_ - appeared_; }
+    Handle<Object> Shown() const { return shown_; }
+    /// Runs until a level other than `old` is in play.
+    bool AwaitLevelOtherThan(const Handle<Object>& old) {
+        return driver_.RunUntil([this, old] { return shown_.Get() && shown_.Get() != old.Get(); }, PatienceSeconds);
+    }
+    /// Runs until the level in play has been on show for `frames`.
+    void RunToFrameOfLevel(long frames) {
+        if (FramesOfLevel() < frames) driver_.RunFrames(static_cast<int>(frames - FramesOfLevel()));
+    }
 
 private:
     static LaunchOptions Options(const Level& level, const std::string& folder) {
@@ -62,6 +87,9 @@ private:
     Driver driver_;
     Interpreter interpreter_;
     long frames_ = 0;
+    Handle<Object> shown_;
+    /// The frame at whose end the level in play appeared.
+    long appeared_ = 0;
 };
 
 std::string Attempted(const Level& level, const Attempt& attempt) {
@@ -72,17 +100,18 @@ std::string Attempted(const Level& level, const Attempt& attempt) {
         for (const std::string& line : level.host.entry) game.Run(line);
     }
     game.Run("until " + level.ObjectName());
-    const double appeared = game.Seconds();
     game.Run("gone UILoadGame");
-    // A replayed level has no loading screen; its taps begin as long after it appears as a fresh one's do.
-    const double loading = game.Seconds() - appeared;
+    // A replayed level has no loading screen; its taps begin as many frames after it appears as a fresh one's do.
+    const long loading = game.FramesOfLevel();
     for (int replay = 0; replay < attempt.replays; ++replay) {
         for (const std::string& line : level.losingPlay) game.Run(line);
         game.Run(fmt::format("until {} {}", level.host.lossPanel, PatienceSeconds));
         game.Wait(ReadingSeconds);
+        // The tap runs on for a frame or two after the one in which it spawns the level.
+        const Handle<Object> lost = game.Shown();
         game.Run("tap " + level.host.replayButton);
-        game.Run("gone " + level.host.lossPanel);
-        game.Wait(loading);
+        if (!game.AwaitLevelOtherThan(lost)) return "no level appeared after the Replay";
+        game.RunToFrameOfLevel(loading);
     }
     game.Wait(attempt.delay);
     // A control may go once the play has begun, but one that is not there yet would make the order another.
