@@ -20,7 +20,8 @@ Paces Paces::Named(const std::string& share) {
                 .delays = {0, 1, 3},
                 .replayGaps = {0.1, 0.3, 1, 2.5}};
     }
-    if (share == "quick") return {.gaps = {0.1, 0.2, 0.3, 0.7, 2, 5}, .delays = {0, 2}, .replayGaps = {1}};
+    if (share == "quick")
+        return {.gaps = {0.1, 0.2, 0.3, 0.7, 2, 5}, .delays = {0, 2}, .replayGaps = {1}, .dragDelays = {0}};
     Fail("there is no share \"{}\": name quick or full", share);
 }
 
@@ -29,8 +30,10 @@ std::vector<Attempt> AttemptsAt(const Level& level, const std::vector<ControlOrd
     for (const ControlOrder& order : orders) {
         // One tap or none has no gaps.
         const std::vector<double> gaps = order.size() > 1 ? paces.gaps : std::vector<double>{1};
+        const bool isDragged = !level.host.mover.empty() && !paces.dragDelays.empty();
         for (const double gap : gaps) {
-            for (const double delay : paces.delays) attempts.push_back({order, gap, delay});
+            for (const double delay : isDragged ? paces.dragDelays : paces.delays)
+                attempts.push_back({order, gap, delay});
         }
         if (level.losingPlay.empty()) continue;
         for (const double gap : order.size() > 1 ? paces.replayGaps : std::vector<double>{1}) {

@@ -14,6 +14,9 @@ struct Paces {
     std::vector<double> delays;
     /// Replayed attempts are played at these gaps only, from the first delay.
     std::vector<double> replayGaps;
+    /// The delays for a level of drags, where they are fewer: nothing in a tower moves before the first drag, and its
+    /// fights make each attempt long.
+    std::vector<double> dragDelays;
 
     static Paces Named(const std::string& share);
 };
