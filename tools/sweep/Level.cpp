@@ -26,7 +26,21 @@ bool Level::IsSolved(const ControlOrder& order) const {
     });
 }
 
+int Level::UsesLeft(const ControlOrder& order, const std::string& control) const {
+    const auto given = uses.find(control);
+    return static_cast<int>((given == uses.end() ? 1 : given->second) - std::ranges::count(order, control));
+}
+
 std::vector<Host> HostsOf(const std::string& game) {
+    if (game == "tower") {
+        return {{.name = "tower",
+                 .variant = "MiniGameTower",
+                 .counter = "LevelMiniGamev1",
+                 .winPanel = "win",
+                 .lossPanel = "lost",
+                 .replayButton = "Replay",
+                 .mover = "Player"}};
+    }
     if (game == "rescue") return {{"rescue", "MiniGameRescue", "LevelMiniGamev2", "win", "lost", "Replay"}};
     if (game == "farmrescue") {
         const std::vector<std::string> levelUp{
@@ -36,14 +50,17 @@ std::vector<Host> HostsOf(const std::string& game) {
         return {{"idle", "AllGame", "LevelMiniGamev3", "win", "lost", "Replay", levelUp, true},
                 {"infarm", "MiniGameFarmRescue", "LevelMiniGame3", "uiWin", "uiLost", "Btn_Replay_Click"}};
     }
-    Fail("there is no game \"{}\": name rescue or farmrescue", game);
+    Fail("there is no game \"{}\": name tower, rescue or farmrescue", game);
 }
 
 namespace {
 
 std::vector<std::string> ControlsOf(const std::string& game, const Json& file) {
     std::vector<std::string> controls;
-    if (game == "rescue") {
+    if (game == "tower") {
+        for (std::size_t floor = 0; floor < file.Items("floors").size(); ++floor)
+            controls.push_back(fmt::format("floor{}", floor));
+    } else if (game == "rescue") {
         for (const auto& [name, pin] : file["pins"].Members()) controls.push_back(name);
     } else {
         for (const Json& pin : file.Items("pins")) controls.push_back(pin["name"].Text());
@@ -64,6 +81,11 @@ std::vector<Level> TappedLevels(const std::string& game, const Host& host) {
         if (file.Has("dial")) continue;
         Level& level = levels.emplace_back(Level{.game = game, .number = number, .host = host});
         level.controls = ControlsOf(game, file);
+        if (game == "tower") {
+            const std::vector<Json> floors = file.Items("floors");
+            for (std::size_t floor = 0; floor < floors.size(); ++floor)
+                level.uses[level.controls[floor]] = static_cast<int>(floors[floor].Items().size());
+        }
         for (const Json& solution : file.Items("solutions")) {
             ControlOrder& order = level.solutions.emplace_back();
             for (const Json& control : solution.Items()) order.push_back(control.Text());

@@ -1,5 +1,5 @@
-/// A shipped mini-game level as the sweep plays it: the host that runs it, the controls that a player can tap, and
-/// the orders of them that its file says win.
+/// A shipped mini-game level as the sweep plays it: the host that runs it, the controls that a player can tap or drag
+/// onto, and the orders of them that its file says win.
 #pragma once
 
 #include <map>
@@ -21,6 +21,9 @@ struct Host {
     /// up before its mini-game comes back.
     std::vector<std::string> entry;
     bool hasTestSwitch = false;
+    /// What a move drags onto its control, where a move is a drag and cannot begin while a fight is on; where it is
+    /// empty, a move is a tap.
+    std::string mover;
 };
 
 struct Level {
@@ -29,6 +32,8 @@ struct Level {
     Host host;
     /// Sorted.
     std::vector<std::string> controls;
+    /// How many moves a control takes, where that is more than one: a tower floor takes one for each of its foes.
+    std::map<std::string, int> uses;
     /// Each is a whole order that wins; an order that begins with one may win too, and no other may.
     std::vector<ControlOrder> solutions;
     /// The least pause before a control that some solution asks for, in seconds, where waiting is the level's idea.
@@ -42,12 +47,15 @@ struct Level {
     double LeastGap(const ControlOrder& solution) const;
     /// Whether the order begins with one of the solutions.
     bool IsSolved(const ControlOrder& order) const;
+    /// How many more moves `control` can take after `order`.
+    int UsesLeft(const ControlOrder& order, const std::string& control) const;
 };
 
-/// The games whose levels are played by taps alone, and the hosts of each. A farm-rescue level plays under the full
-/// game's idle scene and under its own build, which walk the hero at different speeds.
+/// The games whose levels are played by taps or drags alone, and the hosts of each. A farm-rescue level plays under the
+/// full game's idle scene and under its own build, which walk the hero at different speeds.
 std::vector<Host> HostsOf(const std::string& game);
-/// Every level of `game` that taps play, under `host`; levels turned by a dial have no last move, and are left out.
+/// Every level of `game` that taps or drags play, under `host`; levels turned by a dial have no last move, and are left
+/// out.
 std::vector<Level> TappedLevels(const std::string& game, const Host& host);
 
 /// Every order of every subset of the controls, the empty one first.

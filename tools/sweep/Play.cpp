@@ -10,6 +10,7 @@
 #include "framework/EnumNames.h"
 #include "minigames/GameManagerMiniGame.h"
 #include "minigames/farmrescue/MG3_LevelController.h"
+#include "minigames/tower/Player.h"
 #include "playtest/Interpreter.h"
 #include "playtest/Target.h"
 
@@ -20,6 +21,8 @@ constexpr double PatienceSeconds = 20;
 constexpr double AfterPanelSeconds = 3;
 /// On the loss panel, before the Replay is tapped.
 constexpr double ReadingSeconds = 0.5;
+/// From the release of a drag to the fight that it starts, at most.
+constexpr double EngagingSeconds = 0.5;
 
 /// The root of the level in play, under either host.
 Object* LevelInPlay() {
@@ -52,9 +55,24 @@ public:
     bool IsUp(const std::string& target) const { return Target(target).Find().has_value(); }
     bool IsOver() const { return IsUp(level_.host.winPanel) || IsUp(level_.host.lossPanel); }
 
-    /// A control that has gone, or is hidden, cannot be tapped.
-    void TapIfThere(const std::string& control) {
-        if (const std::optional<Sighting> seen = Target(control).Find()) driver_.Tap(seen->aim);
+    /// A control that has gone, or is hidden, cannot be tapped or dragged onto.
+    void MoveIfThere(const std::string& control) {
+        const std::optional<Sighting> seen = Target(control).Find();
+        if (!seen) return;
+        if (level_.host.mover.empty()) return driver_.Tap(seen->aim);
+        if (IsUp(level_.host.mover)) Run(fmt::format("drag {} {}", level_.host.mover, control));
+    }
+
+    /// Drags are ignored while the hero fights, so a player waits until the fight is over.
+    void AwaitTheHero() {
+        if (level_.host.mover.empty()) return;
+        const auto isBusy = [] { return Player::instance && Player::instance->IsBusy(); };
+        RunUntil([&] { return !isBusy() || IsOver(); }, PatienceSeconds);
+    }
+    /// The fight that a drag starts begins at the physics step after its release.
+    void AwaitTheFight() {
+        if (level_.host.mover.empty()) return;
+        RunUntil([this] { return (Player::instance && Player::instance->IsBusy()) || IsOver(); }, EngagingSeconds);
     }
 
     void Wait(double seconds) { driver_.Wait(seconds); }
@@ -119,8 +137,13 @@ std::string Attempted(const Level& level, const Attempt& attempt) {
         if (!game.IsUp(control)) return control + " is not on the screen when the taps begin";
     }
     for (std::size_t index = 0; index < attempt.order.size() && !game.IsOver(); ++index) {
-        if (index > 0) game.Wait(attempt.gap);
-        game.TapIfThere(attempt.order[index]);
+        // The hero has landed before the loading screen goes, so only a fight holds a move back.
+        if (index > 0) {
+            game.AwaitTheHero();
+            game.Wait(attempt.gap);
+        }
+        game.MoveIfThere(attempt.order[index]);
+        game.AwaitTheFight();
     }
     game.RunUntil([&game] { return game.IsOver(); }, PatienceSeconds);
     game.Wait(AfterPanelSeconds);

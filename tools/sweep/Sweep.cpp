@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/base/Log.h"
@@ -19,17 +20,20 @@ Paces Paces::Named(const std::string& share) {
                 .delays = {0, 1, 3},
                 .replayGaps = {0.1, 0.3, 1, 2.5}};
     }
-    if (share == "quick") return {.gaps = {0.1, 0.2, 0.3, 0.7, 2, 5}, .delays = {0, 2}, .replayGaps = {1}};
+    if (share == "quick")
+        return {.gaps = {0.1, 0.2, 0.3, 0.7, 2, 5}, .delays = {0, 2}, .replayGaps = {1}, .dragDelays = {0}};
     Fail("there is no share \"{}\": name quick or full", share);
 }
 
-std::vector<Attempt> AttemptsAt(const Level& level, const Paces& paces) {
+std::vector<Attempt> AttemptsAt(const Level& level, const std::vector<ControlOrder>& orders, const Paces& paces) {
     std::vector<Attempt> attempts;
-    for (const ControlOrder& order : OrderedSubsets(level.controls)) {
+    for (const ControlOrder& order : orders) {
         // One tap or none has no gaps.
         const std::vector<double> gaps = order.size() > 1 ? paces.gaps : std::vector<double>{1};
+        const bool isDragged = !level.host.mover.empty() && !paces.dragDelays.empty();
         for (const double gap : gaps) {
-            for (const double delay : paces.delays) attempts.push_back({order, gap, delay});
+            for (const double delay : isDragged ? paces.dragDelays : paces.delays)
+                attempts.push_back({order, gap, delay});
         }
         if (level.losingPlay.empty()) continue;
         for (const double gap : order.size() > 1 ? paces.replayGaps : std::vector<double>{1}) {
@@ -86,6 +90,28 @@ std::vector<Played> PlayAll(const Level& level, const std::vector<Attempt>& atte
         std::size_t index = 0;
         std::string outcome;
         while (lines >> index && std::getline(lines >> std::ws, outcome)) played.at(index).outcome = outcome;
+    }
+    return played;
+}
+
+std::vector<Played> PlayEveryOrder(const Level& level, const Paces& paces, int jobs) {
+    if (level.host.mover.empty()) return PlayAll(level, AttemptsAt(level, OrderedSubsets(level.controls), paces), jobs);
+    std::vector<Played> played;
+    std::vector<ControlOrder> orders{{}};
+    while (!orders.empty()) {
+        std::set<ControlOrder> open;
+        for (Played& one : PlayAll(level, AttemptsAt(level, orders, paces), jobs)) {
+            if (one.outcome == "open") open.insert(one.attempt.order);
+            played.push_back(std::move(one));
+        }
+        orders.clear();
+        for (const ControlOrder& order : open) {
+            for (const std::string& control : level.controls) {
+                if (level.UsesLeft(order, control) <= 0) continue;
+                orders.push_back(order);
+                orders.back().push_back(control);
+            }
+        }
     }
     return played;
 }

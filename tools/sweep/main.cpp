@@ -10,7 +10,7 @@
 namespace {
 
 struct SweepOptions {
-    std::vector<std::string> games{"rescue", "farmrescue"};
+    std::vector<std::string> games{"tower", "rescue", "farmrescue"};
     std::string host;
     int level = 0;
     std::string share = "full";
@@ -20,9 +20,9 @@ struct SweepOptions {
     std::optional<int> Parse(const std::vector<std::string>& arguments) {
         CLI::App parser(
             "Plays every order of every subset of each mini-game level's controls, at paces from 0.1 to "
-            "5 s between taps, and checks that exactly its solutions win. See docs/levels.md.",
+            "5 s between moves, and checks that exactly its solutions win. See docs/levels.md.",
             "sweep");
-        parser.add_option("--game", games, "rescue or farmrescue; both by default")->take_last()->expected(1);
+        parser.add_option("--game", games, "tower, rescue or farmrescue; all by default")->take_last()->expected(1);
         parser.add_option("--host", host, "Only this host of the game: idle or infarm for farmrescue");
         parser.add_option("--level", level, "Only this level, from 1")->check(CLI::PositiveNumber);
         parser.add_option("--share", share, "quick or full")->check(CLI::IsMember({"quick", "full"}));
@@ -48,7 +48,7 @@ int Sweep(const std::vector<std::string>& arguments) {
             if (!options.host.empty() && host.name != options.host) continue;
             for (const Level& level : TappedLevels(game, host)) {
                 if (options.level != 0 && level.number != options.level) continue;
-                const std::vector<Played> played = PlayAll(level, AttemptsAt(level, paces), options.jobs);
+                const std::vector<Played> played = PlayEveryOrder(level, paces, options.jobs);
                 fmt::print("{} under the {} host: {} attempts\n", level.ObjectName(), host.name, played.size());
                 if (options.isVerbose) {
                     for (const auto& [attempt, outcome] : played) {

@@ -27,6 +27,8 @@ public:
     void SetBusy(bool busy) override { busy_ = busy; }
     void AddHeathCurrent(int heath);
     int GetHeathCurrent() const { return heathCurrent; }
+    /// Whether drags are ignored just now: the hero is falling into place or fighting.
+    bool IsBusy() const { return busy_; }
     /// Marks an emptied floor, for the next release to break away.
     void SetCanDestroyFloor(Object& floor);
     void Tesst() const { ShowHeath(*heathText); }
