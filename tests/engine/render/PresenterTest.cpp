@@ -8,6 +8,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/runtime/Engine.h"
 #include "playtest/Driver.h"
+#include "playtest/Follower.h"
 #include "playtest/Furnishing.h"
 #include "playtest/TemporaryFolder.h"
 #include "ui/shell/UIToast.h"
@@ -53,19 +54,38 @@ protected:
 
     void SetUp() override {
         if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "needs a display: " << SDL_GetError();
+        Open(Size);
+    }
+
+    void TearDown() override {
+        Close();
+        SDL_Quit();
+    }
+
+    /// Both windows at this size, and the counts from nothing.
+    void Open(Vec2i size) {
+        Close();
+        size_ = size;
         for (SDL_Window*& window : windows_) {
-            window = SDL_CreateWindow("", 0, 0, Size.x, Size.y, SDL_WINDOW_HIDDEN);
+            window = SDL_CreateWindow("", 0, 0, size.x, size.y, SDL_WINDOW_HIDDEN);
             ASSERT_TRUE(window) << SDL_GetError();
         }
         repainted_ = std::make_unique<Presenter>(windows_[0]);
         whole_ = std::make_unique<Presenter>(windows_[1]);
+        compared_ = 0;
+        byRegions_ = 0;
+        mostDifferingPixels_ = 0;
+        mostPixelsBeyond_ = 0;
+        worstFrame_ = 0;
     }
 
-    void TearDown() override {
+    void Close() {
         repainted_.reset();
         whole_.reset();
-        for (SDL_Window* window : windows_) SDL_DestroyWindow(window);
-        SDL_Quit();
+        for (SDL_Window*& window : windows_) {
+            if (window) SDL_DestroyWindow(window);
+            window = nullptr;
+        }
     }
 
     /// Shows the list both ways, and answers what the repainted window shows; empty when it painted the list whole
@@ -79,8 +99,12 @@ protected:
         if (shown.IsEmpty()) return shown;
         const ShownDifference difference = Between(shown, whole_->ReadKeptPicture());
         ++compared_;
+        byRegions_ += repainted_->LastRepaint().share < 1 ? 1 : 0;
         mostDifferingPixels_ = std::max(mostDifferingPixels_, difference.pixels);
-        mostPixelsBeyond_ = std::max(mostPixelsBeyond_, difference.beyond);
+        if (difference.beyond > mostPixelsBeyond_) {
+            mostPixelsBeyond_ = difference.beyond;
+            worstFrame_ = compared_;
+        }
         return shown;
     }
 
@@ -94,16 +118,23 @@ protected:
 
     void ExpectTheSamePictures(int leastCompared) const {
         EXPECT_GE(compared_, leastCompared);
-        EXPECT_LE(mostPixelsBeyond_, MostPixelsTurnedAtSlantingEdges);
-        EXPECT_LT(mostDifferingPixels_, Size.x * Size.y / 100);
+        EXPECT_LE(mostPixelsBeyond_, MostPixelsTurnedAtSlantingEdges) << "in picture " << worstFrame_;
+        EXPECT_LT(mostDifferingPixels_, size_.x * size_.y / 100);
+        std::cout << "compared " << compared_ << " pictures, " << byRegions_ << " repainted by regions; at most "
+                  << mostPixelsBeyond_ << " pixels apart\n";
     }
 
     std::array<SDL_Window*, 2> windows_{};
     std::unique_ptr<Presenter> repainted_;
     std::unique_ptr<Presenter> whole_;
     TemporaryFolder folder_;
+    Vec2i size_;
     int compared_ = 0;
+    /// Of those compared.
+    int byRegions_ = 0;
     int mostDifferingPixels_ = 0;
+    /// The picture, counted from 1, that differs most.
+    int worstFrame_ = 0;
     int mostPixelsBeyond_ = 0;
 };
 
@@ -229,6 +260,61 @@ TEST_F(RepaintedWindowTest, ShowsTheWinPanelsPulsingButtonWholeInEveryFrame) {
         driver.Wait(3);
         Graphics::SetPresenter({});
         EXPECT_EQ(mostShowing, 0) << "the panel shows through the button in frame " << worstFrame;
+        ExpectTheSamePictures(2 * Driver::FramesPerSecond);
+    }
+}
+
+TEST_F(RepaintedWindowTest, PaintsTheWinPanelPoppingInAsAWholeRepaintWould) {
+    // The panel grows to its size in its first frames, which moves every corner of its slices and its buttons' in
+    // each: none may be left where it was beside one painted where it is.
+    for (const Vec2i& size : {Vec2i{1280, 720}, Vec2i{1024, 768}}) {
+        for (const char* language : {"en", "vi"}) {
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " " << language);
+            Open(size);
+            TemporaryFolder save;
+            LaunchOptions options{.engine = {.screenSize = size, .saveFolder = save.path},
+                                  .game = {.variant = BuildMarketing::AllGame, .isTest = true}};
+            options.engine.device.language = language;
+            Driver driver(options);
+            PlayerPrefSave::SetIsTutorial(true);
+            PlayerPrefSave::SetStepTutorial(static_cast<int>(TutorialStep::Done));
+            PlayerPrefSave::SetLevel(5);
+            ASSERT_TRUE(driver.RunUntil([] { return Target("farmrescue_01").Find().has_value(); }));
+            driver.Wait(4);
+            // From the panel's first picture on, and of those, the ones repainted by regions.
+            int poppingIn = 0;
+            int poppingInByRegions = 0;
+            Watch([&](const Bitmap&) {
+                if (!Target("win").Find()) return;
+                ++poppingIn;
+                poppingInByRegions += repainted_->LastRepaint().share < 1 ? 1 : 0;
+            });
+            driver.Tap(driver.Aim(Target("stone_pin")));
+            ASSERT_TRUE(driver.RunUntil([] { return Target("win").Find().has_value(); }));
+            driver.Wait(1);
+            Graphics::SetPresenter({});
+            EXPECT_GE(poppingInByRegions, Driver::FramesPerSecond / 2) << "of " << poppingIn;
+            std::cout << poppingIn << " pictures show the panel, " << poppingInByRegions << " repainted by regions\n";
+            ExpectTheSamePictures(Driver::FramesPerSecond);
+        }
+    }
+}
+
+TEST_F(RepaintedWindowTest, PaintsTheTutorialsDimOverTheOrderBoardAsAWholeRepaintWould) {
+    // A translucent cover lies over the board, all but the order that the hand points at, while the hand and what
+    // the board shows move under and over it.
+    for (const Vec2i& size : {Vec2i{1280, 720}, Vec2i{1024, 768}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Open(size);
+        TemporaryFolder save;
+        const LaunchOptions options{.engine = {.screenSize = size, .saveFolder = save.path},
+                                    .game = {.variant = BuildMarketing::Farm}};
+        Driver driver(options);
+        ASSERT_TRUE(driver.RunUntil([] { return Target("tutHandCenter").Find().has_value(); }));
+        Follower(driver).FollowTo(static_cast<int>(TutorialStep::SendOrder), 2);
+        Watch();
+        driver.Wait(3);
+        Graphics::SetPresenter({});
         ExpectTheSamePictures(2 * Driver::FramesPerSecond);
     }
 }
