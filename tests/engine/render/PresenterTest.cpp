@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
 #include "data/PlayerPrefSave.h"
 #include "data/Tutorial.h"
 #include "engine/render/Graphics.h"
@@ -44,6 +48,43 @@ ShownDifference Between(const Bitmap& a, const Bitmap& b) {
     return difference;
 }
 
+/// Of the corners at which shapes of `list` meet, to within `Near` pixels, those that `picture` shows apart, as when
+/// one shape is held where an earlier picture showed it and the other is painted where it is now. Comparing with a
+/// whole repaint of the same picture does not see such a gap, since it is in the picture itself.
+int PartedCorners(const DrawList& list, const DrawList& picture) {
+    /// Pixels: the slices of a panel reckoned by separate sums meet to within a few steps of a float.
+    constexpr float Near = 1.f / 64;
+    struct Meeting {
+        std::size_t item;
+        std::size_t corner;
+    };
+    std::unordered_map<std::uint64_t, std::vector<Meeting>> byPlace;
+    const auto placeOf = [](Vec2 point) {
+        const auto x = static_cast<std::int64_t>(std::lround(point.x / Near));
+        const auto y = static_cast<std::int64_t>(std::lround(point.y / Near));
+        return static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(y);
+    };
+    const std::span<const DrawItem> items = list.Items();
+    for (std::size_t item = 0; item < items.size(); ++item) {
+        const std::span<const Vertex> corners = list.VerticesOf(items[item]);
+        for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+            byPlace[placeOf(corners[corner].position)].push_back({item, corner});
+        }
+    }
+    const auto shownAt = [&](const Meeting& meeting) {
+        return picture.VerticesOf(picture.Items()[meeting.item])[meeting.corner].position;
+    };
+    int parted = 0;
+    for (const auto& [place, meetings] : byPlace) {
+        for (std::size_t at = 1; at < meetings.size(); ++at) {
+            if (meetings[at].item == meetings[0].item) continue;
+            const Vec2 apart = shownAt(meetings[at]) - shownAt(meetings[0]);
+            parted += std::max(std::abs(apart.x), std::abs(apart.y)) > 2 * Near ? 1 : 0;
+        }
+    }
+    return parted;
+}
+
 /// Two windows on a display, each drawn in by a presenter of its own through the window's own driver, with its rules
 /// for which pixels a shape covers and how a texture is sampled: one repaints by regions, as the game's window does,
 /// and the other paints each of the same pictures whole. Both keep their pictures in textures, read back each frame.
@@ -72,6 +113,9 @@ protected:
         }
         repainted_ = std::make_unique<Presenter>(windows_[0]);
         whole_ = std::make_unique<Presenter>(windows_[1]);
+        planner_ = Repainter();
+        planner_.heldDrift = Repainter::UnseenDrift;
+        mostPartedCorners_ = 0;
         compared_ = 0;
         byRegions_ = 0;
         mostDifferingPixels_ = 0;
@@ -91,6 +135,9 @@ protected:
     /// Shows the list both ways, and answers what the repainted window shows; empty when it painted the list whole
     /// and straight into the window.
     Bitmap Show(const DrawList& list) {
+        // A repainter of its own, with the window's settings, sees the same lists and says what picture they make.
+        const Repainter::Plan plan = planner_.Next(list);
+        mostPartedCorners_ = std::max(mostPartedCorners_, PartedCorners(list, *plan.picture));
         repainted_->Present(list);
         // Painted whole, from the same plan: the other presenter's repainter has seen the same lists.
         whole_->ForgetPicture();
@@ -120,6 +167,7 @@ protected:
         EXPECT_GE(compared_, leastCompared);
         EXPECT_LE(mostPixelsBeyond_, MostPixelsTurnedAtSlantingEdges) << "in picture " << worstFrame_;
         EXPECT_LT(mostDifferingPixels_, size_.x * size_.y / 100);
+        EXPECT_EQ(mostPartedCorners_, 0) << "shapes that meet are shown apart";
         std::cout << "compared " << compared_ << " pictures, " << byRegions_ << " repainted by regions; at most "
                   << mostPixelsBeyond_ << " pixels apart\n";
     }
@@ -129,6 +177,8 @@ protected:
     std::unique_ptr<Presenter> whole_;
     TemporaryFolder folder_;
     Vec2i size_;
+    Repainter planner_;
+    int mostPartedCorners_ = 0;
     int compared_ = 0;
     /// Of those compared.
     int byRegions_ = 0;
