@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdint>
+#include <iostream>
 #include <unordered_map>
 #include <vector>
 
@@ -351,8 +352,8 @@ TEST_F(RepaintedWindowTest, PaintsTheWinPanelPoppingInAsAWholeRepaintWould) {
 }
 
 TEST_F(RepaintedWindowTest, PaintsTheTutorialsDimOverTheOrderBoardAsAWholeRepaintWould) {
-    // A translucent cover lies over the board, all but the order that the hand points at, while the hand and what
-    // the board shows move under and over it.
+    // Once an order is picked, a translucent cover lies over the board, all but the button to send it, while the
+    // picked order sways under it and the hand moves over it.
     for (const Vec2i& size : {Vec2i{1280, 720}, Vec2i{1024, 768}}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         Open(size);
@@ -361,6 +362,7 @@ TEST_F(RepaintedWindowTest, PaintsTheTutorialsDimOverTheOrderBoardAsAWholeRepain
                                     .game = {.variant = BuildMarketing::Farm}};
         Driver driver(options);
         ASSERT_TRUE(driver.RunUntil([] { return Target("tutHandCenter").Find().has_value(); }));
+        // The sub-step at which the hand points at the button.
         Follower(driver).FollowTo(static_cast<int>(TutorialStep::SendOrder), 2);
         Watch();
         driver.Wait(3);
