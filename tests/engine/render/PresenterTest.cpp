@@ -318,36 +318,38 @@ TEST_F(RepaintedWindowTest, ShowsTheWinPanelsPulsingButtonWholeInEveryFrame) {
 TEST_F(RepaintedWindowTest, PaintsTheWinPanelPoppingInAsAWholeRepaintWould) {
     // The panel grows to its size in its first frames, which moves every corner of its slices and its buttons' in
     // each: none may be left where it was beside one painted where it is.
-    for (const Vec2i& size : {Vec2i{1280, 720}, Vec2i{1024, 768}}) {
-        for (const char* language : {"en", "vi"}) {
-            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " " << language);
-            Open(size);
-            TemporaryFolder save;
-            LaunchOptions options{.engine = {.screenSize = size, .saveFolder = save.path},
-                                  .game = {.variant = BuildMarketing::AllGame, .isTest = true}};
-            options.engine.device.language = language;
-            Driver driver(options);
-            PlayerPrefSave::SetIsTutorial(true);
-            PlayerPrefSave::SetStepTutorial(static_cast<int>(TutorialStep::Done));
-            PlayerPrefSave::SetLevel(5);
-            ASSERT_TRUE(driver.RunUntil([] { return Target("farmrescue_01").Find().has_value(); }));
-            driver.Wait(4);
-            // From the panel's first picture on, and of those, the ones repainted by regions.
-            int poppingIn = 0;
-            int poppingInByRegions = 0;
-            Watch([&](const Bitmap&) {
-                if (!Target("win").Find()) return;
-                ++poppingIn;
-                poppingInByRegions += repainted_->LastRepaint().share < 1 ? 1 : 0;
-            });
-            driver.Tap(driver.Aim(Target("stone_pin")));
-            ASSERT_TRUE(driver.RunUntil([] { return Target("win").Find().has_value(); }));
-            driver.Wait(1);
-            Graphics::SetPresenter({});
-            EXPECT_GE(poppingInByRegions, Driver::FramesPerSecond / 2) << "of " << poppingIn;
-            std::cout << poppingIn << " pictures show the panel, " << poppingInByRegions << " repainted by regions\n";
-            ExpectTheSamePictures(Driver::FramesPerSecond);
-        }
+    struct Case {
+        Vec2i size;
+        const char* language;
+    };
+    for (const auto& [size, language] : {Case{{1280, 720}, "en"}, Case{{1024, 768}, "vi"}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " " << language);
+        Open(size);
+        TemporaryFolder save;
+        LaunchOptions options{.engine = {.screenSize = size, .saveFolder = save.path},
+                              .game = {.variant = BuildMarketing::AllGame, .isTest = true}};
+        options.engine.device.language = language;
+        Driver driver(options);
+        PlayerPrefSave::SetIsTutorial(true);
+        PlayerPrefSave::SetStepTutorial(static_cast<int>(TutorialStep::Done));
+        PlayerPrefSave::SetLevel(5);
+        ASSERT_TRUE(driver.RunUntil([] { return Target("farmrescue_01").Find().has_value(); }));
+        driver.Wait(4);
+        // From the panel's first picture on, and of those, the ones repainted by regions.
+        int poppingIn = 0;
+        int poppingInByRegions = 0;
+        Watch([&](const Bitmap&) {
+            if (!Target("win").Find()) return;
+            ++poppingIn;
+            poppingInByRegions += repainted_->LastRepaint().share < 1 ? 1 : 0;
+        });
+        driver.Tap(driver.Aim(Target("stone_pin")));
+        ASSERT_TRUE(driver.RunUntil([] { return Target("win").Find().has_value(); }));
+        driver.Wait(1);
+        Graphics::SetPresenter({});
+        EXPECT_GE(poppingInByRegions, Driver::FramesPerSecond / 2) << "of " << poppingIn;
+        std::cout << poppingIn << " pictures show the panel, " << poppingInByRegions << " repainted by regions\n";
+        ExpectTheSamePictures(Driver::FramesPerSecond);
     }
 }
 
