@@ -3,11 +3,17 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <cstdint>
+#include <iostream>
+#include <unordered_map>
+#include <vector>
+
 #include "data/PlayerPrefSave.h"
 #include "data/Tutorial.h"
 #include "engine/render/Graphics.h"
 #include "engine/runtime/Engine.h"
 #include "playtest/Driver.h"
+#include "playtest/Follower.h"
 #include "playtest/Furnishing.h"
 #include "playtest/TemporaryFolder.h"
 #include "ui/shell/UIToast.h"
@@ -43,6 +49,43 @@ ShownDifference Between(const Bitmap& a, const Bitmap& b) {
     return difference;
 }
 
+/// Of the corners at which shapes of `list` meet, to within `Near` pixels, those that `picture` shows apart, as when
+/// one shape is held where an earlier picture showed it and the other is painted where it is now. Comparing with a
+/// whole repaint of the same picture does not see such a gap, since it is in the picture itself.
+int PartedCorners(const DrawList& list, const DrawList& picture) {
+    /// Pixels: the slices of a panel reckoned by separate sums meet to within a few steps of a float.
+    constexpr float Near = 1.f / 64;
+    struct Meeting {
+        std::size_t item;
+        std::size_t corner;
+    };
+    std::unordered_map<std::uint64_t, std::vector<Meeting>> byPlace;
+    const auto placeOf = [](Vec2 point) {
+        const auto x = static_cast<std::int64_t>(std::lround(point.x / Near));
+        const auto y = static_cast<std::int64_t>(std::lround(point.y / Near));
+        return static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(y);
+    };
+    const std::span<const DrawItem> items = list.Items();
+    for (std::size_t item = 0; item < items.size(); ++item) {
+        const std::span<const Vertex> corners = list.VerticesOf(items[item]);
+        for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+            byPlace[placeOf(corners[corner].position)].push_back({item, corner});
+        }
+    }
+    const auto shownAt = [&](const Meeting& meeting) {
+        return picture.VerticesOf(picture.Items()[meeting.item])[meeting.corner].position;
+    };
+    int parted = 0;
+    for (const auto& [place, meetings] : byPlace) {
+        for (std::size_t at = 1; at < meetings.size(); ++at) {
+            if (meetings[at].item == meetings[0].item) continue;
+            const Vec2 apart = shownAt(meetings[at]) - shownAt(meetings[0]);
+            parted += std::max(std::abs(apart.x), std::abs(apart.y)) > 2 * Near ? 1 : 0;
+        }
+    }
+    return parted;
+}
+
 /// Two windows on a display, each drawn in by a presenter of its own through the window's own driver, with its rules
 /// for which pixels a shape covers and how a texture is sampled: one repaints by regions, as the game's window does,
 /// and the other paints each of the same pictures whole. Both keep their pictures in textures, read back each frame.
@@ -53,24 +96,49 @@ protected:
 
     void SetUp() override {
         if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "needs a display: " << SDL_GetError();
+        Open(Size);
+    }
+
+    void TearDown() override {
+        Close();
+        SDL_Quit();
+    }
+
+    /// Both windows at this size, and the counts from nothing.
+    void Open(Vec2i size) {
+        Close();
+        size_ = size;
         for (SDL_Window*& window : windows_) {
-            window = SDL_CreateWindow("", 0, 0, Size.x, Size.y, SDL_WINDOW_HIDDEN);
+            window = SDL_CreateWindow("", 0, 0, size.x, size.y, SDL_WINDOW_HIDDEN);
             ASSERT_TRUE(window) << SDL_GetError();
         }
         repainted_ = std::make_unique<Presenter>(windows_[0]);
         whole_ = std::make_unique<Presenter>(windows_[1]);
+        planner_ = Repainter();
+        planner_.heldDrift = Repainter::UnseenDrift;
+        mostPartedCorners_ = 0;
+        compared_ = 0;
+        byRegions_ = 0;
+        mostDifferingPixels_ = 0;
+        mostPixelsBeyond_ = 0;
+        worstFrame_ = 0;
     }
 
-    void TearDown() override {
+    void Close() {
         repainted_.reset();
         whole_.reset();
-        for (SDL_Window* window : windows_) SDL_DestroyWindow(window);
-        SDL_Quit();
+        for (SDL_Window*& window : windows_) {
+            if (window) SDL_DestroyWindow(window);
+            window = nullptr;
+        }
     }
 
     /// Shows the list both ways, and answers what the repainted window shows; empty when it painted the list whole
     /// and straight into the window.
     Bitmap Show(const DrawList& list) {
+        // A repainter of its own, with the window's settings, sees the same lists and says what picture they make.
+        const Repainter::Plan plan = planner_.Next(list);
+        mostPartedCorners_ = std::max(mostPartedCorners_, PartedCorners(list, *plan.picture));
         repainted_->Present(list);
         // Painted whole, from the same plan: the other presenter's repainter has seen the same lists.
         whole_->ForgetPicture();
@@ -79,8 +147,12 @@ protected:
         if (shown.IsEmpty()) return shown;
         const ShownDifference difference = Between(shown, whole_->ReadKeptPicture());
         ++compared_;
+        byRegions_ += repainted_->LastRepaint().share < 1 ? 1 : 0;
         mostDifferingPixels_ = std::max(mostDifferingPixels_, difference.pixels);
-        mostPixelsBeyond_ = std::max(mostPixelsBeyond_, difference.beyond);
+        if (difference.beyond > mostPixelsBeyond_) {
+            mostPixelsBeyond_ = difference.beyond;
+            worstFrame_ = compared_;
+        }
         return shown;
     }
 
@@ -94,16 +166,26 @@ protected:
 
     void ExpectTheSamePictures(int leastCompared) const {
         EXPECT_GE(compared_, leastCompared);
-        EXPECT_LE(mostPixelsBeyond_, MostPixelsTurnedAtSlantingEdges);
-        EXPECT_LT(mostDifferingPixels_, Size.x * Size.y / 100);
+        EXPECT_LE(mostPixelsBeyond_, MostPixelsTurnedAtSlantingEdges) << "in picture " << worstFrame_;
+        EXPECT_LT(mostDifferingPixels_, size_.x * size_.y / 100);
+        EXPECT_EQ(mostPartedCorners_, 0) << "shapes that meet are shown apart";
+        std::cout << "compared " << compared_ << " pictures, " << byRegions_ << " repainted by regions; at most "
+                  << mostPixelsBeyond_ << " pixels apart\n";
     }
 
     std::array<SDL_Window*, 2> windows_{};
     std::unique_ptr<Presenter> repainted_;
     std::unique_ptr<Presenter> whole_;
     TemporaryFolder folder_;
+    Vec2i size_;
+    Repainter planner_;
+    int mostPartedCorners_ = 0;
     int compared_ = 0;
+    /// Of those compared.
+    int byRegions_ = 0;
     int mostDifferingPixels_ = 0;
+    /// The picture, counted from 1, that differs most.
+    int worstFrame_ = 0;
     int mostPixelsBeyond_ = 0;
 };
 
@@ -229,6 +311,64 @@ TEST_F(RepaintedWindowTest, ShowsTheWinPanelsPulsingButtonWholeInEveryFrame) {
         driver.Wait(3);
         Graphics::SetPresenter({});
         EXPECT_EQ(mostShowing, 0) << "the panel shows through the button in frame " << worstFrame;
+        ExpectTheSamePictures(2 * Driver::FramesPerSecond);
+    }
+}
+
+TEST_F(RepaintedWindowTest, PaintsTheWinPanelPoppingInAsAWholeRepaintWould) {
+    // The panel grows to its size in its first frames, which moves every corner of its slices and its buttons' in
+    // each: none may be left where it was beside one painted where it is.
+    struct Case {
+        Vec2i size;
+        const char* language;
+    };
+    for (const auto& [size, language] : {Case{{1280, 720}, "en"}, Case{{1024, 768}, "vi"}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " " << language);
+        Open(size);
+        TemporaryFolder save;
+        LaunchOptions options{.engine = {.screenSize = size, .saveFolder = save.path},
+                              .game = {.variant = BuildMarketing::AllGame, .isTest = true}};
+        options.engine.device.language = language;
+        Driver driver(options);
+        PlayerPrefSave::SetIsTutorial(true);
+        PlayerPrefSave::SetStepTutorial(static_cast<int>(TutorialStep::Done));
+        PlayerPrefSave::SetLevel(5);
+        ASSERT_TRUE(driver.RunUntil([] { return Target("farmrescue_01").Find().has_value(); }));
+        driver.Wait(4);
+        // From the panel's first picture on, and of those, the ones repainted by regions.
+        int poppingIn = 0;
+        int poppingInByRegions = 0;
+        Watch([&](const Bitmap&) {
+            if (!Target("win").Find()) return;
+            ++poppingIn;
+            poppingInByRegions += repainted_->LastRepaint().share < 1 ? 1 : 0;
+        });
+        driver.Tap(driver.Aim(Target("stone_pin")));
+        ASSERT_TRUE(driver.RunUntil([] { return Target("win").Find().has_value(); }));
+        driver.Wait(1);
+        Graphics::SetPresenter({});
+        EXPECT_GE(poppingInByRegions, Driver::FramesPerSecond / 2) << "of " << poppingIn;
+        std::cout << poppingIn << " pictures show the panel, " << poppingInByRegions << " repainted by regions\n";
+        ExpectTheSamePictures(Driver::FramesPerSecond);
+    }
+}
+
+TEST_F(RepaintedWindowTest, PaintsTheTutorialsDimOverTheOrderBoardAsAWholeRepaintWould) {
+    // Once an order is picked, a translucent cover lies over the board, all but the button to send it, while the
+    // picked order sways under it and the hand moves over it.
+    for (const Vec2i& size : {Vec2i{1280, 720}, Vec2i{1024, 768}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Open(size);
+        TemporaryFolder save;
+        const LaunchOptions options{.engine = {.screenSize = size, .saveFolder = save.path},
+                                    .game = {.variant = BuildMarketing::Farm}};
+        Driver driver(options);
+        ASSERT_TRUE(driver.RunUntil([] { return Target("tutHandCenter").Find().has_value(); }));
+        // The sub-step at which the hand points at the button.
+        Follower(driver).FollowTo(static_cast<int>(TutorialStep::SendOrder), 2);
+        Watch();
+        driver.Wait(3);
+        Graphics::SetPresenter({});
         ExpectTheSamePictures(2 * Driver::FramesPerSecond);
     }
 }
