@@ -276,20 +276,29 @@ int ShowingThrough(const Bitmap& shown, const Box& box, Vec2i outside) {
     return showing;
 }
 
+LaunchOptions FirstMiniGame(Vec2i size, const TemporaryFolder& save, const char* language) {
+    LaunchOptions options{.engine = {.screenSize = size, .saveFolder = save.path},
+                          .game = {.variant = BuildMarketing::AllGame, .isTest = true}};
+    options.engine.device.language = language;
+    return options;
+}
+
+/// A new player's first mini-game, just after the farm's tutorial, with its loading screen gone.
+bool EnterFirstMiniGame(Driver& driver) {
+    PlayerPrefSave::SetIsTutorial(true);
+    PlayerPrefSave::SetStepTutorial(static_cast<int>(TutorialStep::Done));
+    PlayerPrefSave::SetLevel(5);
+    if (!driver.RunUntil([] { return Target("farmrescue_01").Find().has_value(); })) return false;
+    driver.Wait(4);
+    return true;
+}
+
 TEST_F(RepaintedWindowTest, ShowsTheWinPanelsPulsingButtonWholeInEveryFrame) {
     for (const char* language : {"en", "vi"}) {
         SCOPED_TRACE(language);
         TemporaryFolder save;
-        LaunchOptions options{.engine = {.screenSize = Size, .saveFolder = save.path},
-                              .game = {.variant = BuildMarketing::AllGame, .isTest = true}};
-        options.engine.device.language = language;
-        Driver driver(options);
-        // A new player's first mini-game, just after the farm's tutorial.
-        PlayerPrefSave::SetIsTutorial(true);
-        PlayerPrefSave::SetStepTutorial(static_cast<int>(TutorialStep::Done));
-        PlayerPrefSave::SetLevel(5);
-        ASSERT_TRUE(driver.RunUntil([] { return Target("farmrescue_01").Find().has_value(); }));
-        driver.Wait(4);
+        Driver driver(FirstMiniGame(Size, save, language));
+        ASSERT_TRUE(EnterFirstMiniGame(driver));
         driver.Tap(driver.Aim(Target("stone_pin")));
         ASSERT_TRUE(driver.RunUntil([] { return Target("win").Find().has_value(); }));
         driver.Wait(1);
@@ -326,15 +335,8 @@ TEST_F(RepaintedWindowTest, PaintsTheWinPanelPoppingInAsAWholeRepaintWould) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " " << language);
         Open(size);
         TemporaryFolder save;
-        LaunchOptions options{.engine = {.screenSize = size, .saveFolder = save.path},
-                              .game = {.variant = BuildMarketing::AllGame, .isTest = true}};
-        options.engine.device.language = language;
-        Driver driver(options);
-        PlayerPrefSave::SetIsTutorial(true);
-        PlayerPrefSave::SetStepTutorial(static_cast<int>(TutorialStep::Done));
-        PlayerPrefSave::SetLevel(5);
-        ASSERT_TRUE(driver.RunUntil([] { return Target("farmrescue_01").Find().has_value(); }));
-        driver.Wait(4);
+        Driver driver(FirstMiniGame(size, save, language));
+        ASSERT_TRUE(EnterFirstMiniGame(driver));
         // From the panel's first picture on, and of those, the ones repainted by regions.
         int poppingIn = 0;
         int poppingInByRegions = 0;
